@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Category.h"
+
+#include <array>
+
+namespace uc::convert {
+
+// The twelve categories as the menu lists them, first label first.
+const std::array<const Category*, kCategoryCount>& MenuOrder();
+
+// The twelve categories in the order the dispatcher tests their ids.
+const std::array<const Category*, kCategoryCount>& DispatchOrder();
+
+// The category whose id equals `id` exactly (case-sensitive, whole text), or null.
+const Category* FindCategory(QStringView id);
+
+// Position of `category` in DispatchOrder(); each category's factor state is kept
+// at this index.
+int DispatchIndex(const Category* category);
+
+} // namespace uc::convert

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "AppError.h"
+#include "Category.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+namespace uc {
+
+class MessageBoxes;
+
+namespace convert {
+
+// Answers, at each conversion, whether results are rounded to four decimals.
+class RoundingPreference {
+public:
+    virtual ~RoundingPreference() = default;
+    virtual bool RoundResults() const = 0;
+};
+
+// What one conversion did to the result box.
+struct ConversionOutcome {
+    enum class Kind {
+        Result,  // `text` is the new result text
+        Error,   // `error` is to be reported; the result box keeps its text
+        Nothing, // nothing computed and nothing reported
+    };
+    Kind kind = Kind::Nothing;
+    QString text;
+    AppError error;
+
+    static ConversionOutcome Result(QString text) { return {Kind::Result, std::move(text), {}}; }
+    static ConversionOutcome Failure(AppError error) { return {Kind::Error, {}, std::move(error)}; }
+    static ConversionOutcome None() { return {}; }
+};
+
+// The conversion engine with the factor state of every category. The state lives as
+// long as the engine and is never reset: a lookup that finds no unit keeps the factor
+// of the previous lookup in the same category.
+class ConversionEngine {
+public:
+    ConversionEngine();
+
+    // Dispatches by category id (exact comparison) and converts `quantity` from
+    // `fromUnit` to `toUnit`. An unknown id does nothing. Numbers are read and written
+    // with `separator` as the decimal separator.
+    ConversionOutcome Convert(QStringView categoryId, QStringView fromUnit, QStringView toUnit,
+                              QStringView quantity, const RoundingPreference& rounding,
+                              QChar separator);
+    ConversionOutcome Convert(QStringView categoryId, QStringView fromUnit, QStringView toUnit,
+                              QStringView quantity, const RoundingPreference& rounding);
+
+    // The same for a category already looked up.
+    ConversionOutcome Convert(const Category& category, QStringView fromUnit, QStringView toUnit,
+                              QStringView quantity, const RoundingPreference& rounding,
+                              QChar separator);
+
+private:
+    // A target number held as text in the user's locale, the way the conversion
+    // reads it. The text is read back once, when it is set, rather than at every
+    // conversion: the table values have at most 15 digits, so the text gives back
+    // exactly the number it was made from.
+    class NumberAsText {
+    public:
+        void Set(double number, QChar separator);
+        // The number read from the text; a type mismatch while no text was ever set.
+        std::optional<double> Read(AppError& error) const;
+
+    private:
+        QString text_;
+        std::optional<double> value_;
+        double number_ = 0;
+        QChar separator_;
+    };
+
+    // Factor state of one factor category: the source factor as a number (empty until
+    // a source lookup finds a name) and the target factor as text.
+    struct FactorState {
+        std::optional<double> fromFactor;
+        NumberAsText toFactor;
+    };
+    // Temperature state: the source scale as numbers, the target scale as texts.
+    struct TemperatureState {
+        std::optional<double> fromOffset;
+        NumberAsText toOffset;
+        std::optional<double> fromScale;
+        NumberAsText toScale;
+    };
+
+    void LookupFactors(const Category& category, FactorState& state, QStringView fromUnit,
+                       QStringView toUnit, QChar separator);
+    void LookupTemperature(const Category& category, QStringView fromUnit, QStringView toUnit,
+                           QChar separator);
+    ConversionOutcome ConvertFactor(const Category& category, FactorState& state,
+                                    QStringView fromUnit, QStringView toUnit, QStringView quantity,
+                                    const RoundingPreference& rounding, QChar separator);
+    ConversionOutcome ConvertTemperature(const Category& category, QStringView fromUnit,
+                                         QStringView toUnit, QStringView quantity,
+                                         QChar separator);
+
+    std::array<FactorState, kCategoryCount> factorStates_;
+    TemperatureState temperature_;
+};
+
+// The dispatcher as the window calls it: converts, shows the error box on failure,
+// and returns the new text of the result box, or nothing when it keeps its text.
+std::optional<QString> RunConversion(ConversionEngine& engine, QStringView categoryId,
+                                     QStringView fromUnit, QStringView toUnit,
+                                     QStringView quantity, const RoundingPreference& rounding,
+                                     MessageBoxes& boxes);
+
+} // namespace convert
+} // namespace uc

@@ -1,0 +1,151 @@
+#include "NumberText.h"
+
+#include <QLocale>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace uc {
+
+namespace {
+
+QString FormatWithPrecision(double value, int precision, QChar separator) {
+    if (value == 0) {
+        return QStringLiteral("0"); // also for -0
+    }
+    std::array<char, 40> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                         std::chars_format::general, precision);
+    if (ec != std::errc()) {
+        return QString();
+    }
+    QString text(static_cast<qsizetype>(end - buffer.data()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char* p = buffer.data(); p != end; ++p, ++out) {
+        switch (*p) {
+        case '.':
+            *out = separator;
+            break;
+        case 'e':
+            *out = QLatin1Char('E');
+            break;
+        default:
+            *out = QLatin1Char(*p);
+        }
+    }
+    return text;
+}
+
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return c;
+}
+
+} // namespace
+
+QChar SystemDecimalSeparator() {
+    static const QChar separator = [] {
+        const QString point = QLocale::system().decimalPoint();
+        return point.size() == 1 ? point.front() : QLatin1Char('.');
+    }();
+    return separator;
+}
+
+QString FormatNumber(double value, QChar separator) {
+    return FormatWithPrecision(value, 15, separator);
+}
+
+QString FormatNumber(double value) { return FormatNumber(value, SystemDecimalSeparator()); }
+
+QString FormatSingle(float value, QChar separator) {
+    // Seven digits of the single, then printed from its exact double value.
+    return FormatWithPrecision(static_cast<double>(value), 7, separator);
+}
+
+QString FormatSingle(float value) { return FormatSingle(value, SystemDecimalSeparator()); }
+
+std::optional<double> ParseNumber(QStringView text, QChar separator, AppError& error) {
+    // Checks the grammar while copying into a C-locale buffer for strtod_l.
+    std::array<char, 64> small{};
+    std::string large;
+    char* buffer = small.data();
+    if (text.size() + 1 > static_cast<qsizetype>(small.size())) {
+        large.resize(static_cast<size_t>(text.size()) + 1);
+        buffer = large.data();
+    }
+    qsizetype i = 0;
+    qsizetype n = 0;
+    const qsizetype size = text.size();
+    if (i < size && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        buffer[n++] = static_cast<char>(text[i++].unicode());
+    }
+    int mantissaDigits = 0;
+    bool seenSeparator = false;
+    for (; i < size; ++i) {
+        const QChar c = text[i];
+        if (IsDigit(c)) {
+            ++mantissaDigits;
+            buffer[n++] = static_cast<char>(c.unicode());
+        } else if (c == separator && !seenSeparator) {
+            seenSeparator = true;
+            buffer[n++] = '.';
+        } else {
+            break;
+        }
+    }
+    bool valid = mantissaDigits > 0;
+    if (valid && i < size && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        buffer[n++] = 'e';
+        ++i;
+        if (i < size && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+            buffer[n++] = static_cast<char>(text[i++].unicode());
+        }
+        int exponentDigits = 0;
+        for (; i < size && IsDigit(text[i]); ++i) {
+            ++exponentDigits;
+            buffer[n++] = static_cast<char>(text[i].unicode());
+        }
+        valid = exponentDigits > 0;
+    }
+    if (!valid || i != size) {
+        error = AppError::TypeMismatch();
+        return std::nullopt;
+    }
+    double value = 0;
+    const auto [end, ec] = std::from_chars(buffer + (buffer[0] == '+' ? 1 : 0), buffer + n, value);
+    if (ec == std::errc() && end == buffer + n) {
+        return value;
+    }
+    // Out of range one way or the other: strtod tells an overflow from an underflow.
+    buffer[n] = '\0';
+    errno = 0;
+    value = strtod_l(buffer, nullptr, CLocale());
+    if (errno == ERANGE && std::isinf(value)) {
+        error = AppError::Overflow();
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> ParseNumber(QStringView text, AppError& error) {
+    return ParseNumber(text, SystemDecimalSeparator(), error);
+}
+
+double RoundFourDecimals(double value) {
+    // Above 2^52 every double is a whole number, so there is nothing to round.
+    constexpr double kWhole = 4503599627370496.0;
+    const double scaled = value * 10000.0;
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= kWhole) {
+        return value;
+    }
+    return std::nearbyint(scaled) / 10000.0; // ties to even in the default rounding mode
+}
+
+} // namespace uc

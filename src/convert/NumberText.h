@@ -1,0 +1,37 @@
+#pragma once
+
+#include "AppError.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace uc {
+
+// The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG), read once.
+QChar SystemDecimalSeparator();
+
+// A double as the program shows it: at most 15 significant digits, no grouping,
+// trailing zeros dropped, no separator for a whole number, the exponent form for very
+// large or small values ("1E+28", "2,699999999784E-11"), "0" for zero.
+QString FormatNumber(double value, QChar separator);
+QString FormatNumber(double value);
+
+// The same for a single-precision number, with at most 7 significant digits.
+QString FormatSingle(float value, QChar separator);
+QString FormatSingle(float value);
+
+// Reads a number: an optional sign, digits with at most one decimal separator, and an
+// optional exponent; at least one digit before the exponent. Anything else is a type
+// mismatch (13); a magnitude beyond the range of a double is an overflow (6). Values
+// too small for a double read as zero.
+std::optional<double> ParseNumber(QStringView text, QChar separator, AppError& error);
+std::optional<double> ParseNumber(QStringView text, AppError& error);
+
+// Round to four decimals, an exact half going to the even neighbour. Values too large
+// to carry four decimals come back unchanged.
+double RoundFourDecimals(double value);
+
+} // namespace uc

@@ -1,0 +1,11 @@
+#include "StoredRounding.h"
+
+#include "prefs/Preferences.h"
+
+namespace uc::convert {
+
+bool StoredRounding::RoundResults() const {
+    return prefs::ReadPreference(prefs::kRoundResult) != QStringLiteral("0");
+}
+
+} // namespace uc::convert

@@ -1,0 +1,14 @@
+#include "Categories.h"
+
+namespace uc::convert::categories {
+namespace {
+// Base unit: the curie.
+constexpr Unit kUnits[] = {
+    {u"Кюри", 1},
+    {u"Беккерель", 37037037040},
+    {u"Резерфорд", 37000},
+};
+} // namespace
+
+constinit const Category kRadioActivity{u"mtRadioActivity", u"Радиоактивность", kUnits, {}};
+} // namespace uc::convert::categories

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace uc::prefs {
+
+// The key under HKEY_CURRENT_USER that holds every stored value of the program.
+inline constexpr char16_t kPreferencesKeyPath[] =
+    u"Software\\Quillmore Ostrand\\Unit Converter 3.5\\Preferences";
+
+// The six stored values, all text.
+inline constexpr char16_t kTopMost[] = u"TopMost";
+inline constexpr char16_t kSavePositionOnScreen[] = u"SavePositionOnScreen";
+inline constexpr char16_t kRunManyCopies[] = u"RunManyCopies";
+inline constexpr char16_t kRoundResult[] = u"RoundResult";
+inline constexpr char16_t kMainLeft[] = u"MainLeft";
+inline constexpr char16_t kMainTop[] = u"MainTop";
+
+// Reads one value under the preferences key, at the moment of use.
+std::optional<QString> ReadPreference(const char16_t* name);
+// Writes one value under the preferences key.
+void WritePreference(const char16_t* name, const QString& text);
+
+} // namespace uc::prefs

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace uc::prefs {
+
+// Handles of the predefined roots. The program passes HKEY_CURRENT_USER only.
+enum class RootKey : std::uint32_t {
+    ClassesRoot = 0x80000000,
+    CurrentUser = 0x80000001,
+    LocalMachine = 0x80000002,
+    Users = 0x80000003,
+    CurrentConfig = 0x80000005,
+};
+inline constexpr RootKey HKEY_CURRENT_USER = RootKey::CurrentUser;
+
+// The seven store routines. Each one reads the per-user store file afresh (nothing is
+// cached), and none of them reports a failure: a failed write leaves the old value.
+// Key paths are backslash-separated and relative to the root; names and paths compare
+// case-insensitively. Names and paths are C strings to the store: they end at a NUL.
+
+// Creates the key and every missing key on its path.
+void EnsureKeyExists(RootKey root, const QString& keyPath);
+
+// The text of a text value up to its first NUL, or nothing for a value that is
+// missing, is not text, or sits under a missing key. Creates nothing.
+std::optional<QString> ReadTextValue(RootKey root, const QString& keyPath,
+                                     const QString& valueName);
+
+// Stores a text value (without terminator), creating the key path as needed and
+// replacing a value of any type with that name.
+void WriteTextValue(RootKey root, const QString& keyPath, const QString& valueName,
+                    const QString& text);
+
+// The number of a 32-bit number value; 0 for anything else.
+std::int32_t ReadNumberValue(RootKey root, const QString& keyPath, const QString& valueName);
+
+void WriteNumberValue(RootKey root, const QString& keyPath, const QString& valueName,
+                      std::int32_t number);
+
+// Deletes a key that has no subkeys, with its values.
+void DeleteKeyPath(RootKey root, const QString& keyPath);
+
+void DeleteNamedValue(RootKey root, const QString& keyPath, const QString& valueName);
+
+} // namespace uc::prefs

@@ -1,0 +1,497 @@
+#include "RegistryDocument.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace uc::prefs {
+
+namespace {
+
+bool SamePath(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+bool IsParentOf(QStringView parent, QStringView child) {
+    return child.size() > parent.size() + 1 && child[parent.size()] == QLatin1Char('\\') &&
+           SamePath(child.left(parent.size()), parent);
+}
+
+// ---- Writing ----
+
+void AppendHexByte(QByteArray& out, unsigned char byte) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    out.append(kDigits[byte >> 4]);
+    out.append(kDigits[byte & 0xF]);
+}
+
+// A quoted name or text: backslash and quote escaped as in REGEDIT4, control
+// characters as \xHH so that no line break ever enters the file.
+void AppendQuoted(QByteArray& out, QByteArrayView utf8) {
+    out.append('"');
+    for (const char ch : utf8) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '\\' || ch == '"') {
+            out.append('\\');
+            out.append(ch);
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out.append("\\x");
+            AppendHexByte(out, byte);
+        } else {
+            out.append(ch);
+        }
+    }
+    out.append('"');
+}
+
+void AppendHexData(QByteArray& out, QByteArrayView data, qsizetype lineStart) {
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        if (i > 0) {
+            out.append(',');
+            // Wrap long data as regedit does, continuing with a backslash.
+            if (out.size() - lineStart > 76) {
+                out.append("\\\n  ");
+                lineStart = out.size() - 2;
+            }
+        }
+        AppendHexByte(out, static_cast<unsigned char>(data[i]));
+    }
+}
+
+bool IsPlainText(QByteArrayView data) {
+    if (data.contains('\0')) {
+        return false;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(decoder.decode(data));
+    return !decoder.hasError();
+}
+
+void AppendValue(QByteArray& out, const RegistryValue& value) {
+    const qsizetype lineStart = out.size();
+    if (value.name.isEmpty()) {
+        out.append('@');
+    } else {
+        AppendQuoted(out, value.name.toUtf8());
+    }
+    out.append('=');
+    if (value.type == kTypeText && IsPlainText(value.data)) {
+        AppendQuoted(out, value.data);
+    } else if (value.type == kTypeNumber && value.data.size() == 4) {
+        const auto* b = reinterpret_cast<const unsigned char*>(value.data.constData());
+        const std::uint32_t number = b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t(b[3]) << 24);
+        out.append("dword:");
+        out.append(QByteArray::number(number, 16).rightJustified(8, '0'));
+    } else {
+        if (value.type == kTypeBinary) {
+            out.append("hex:");
+        } else {
+            out.append("hex(");
+            out.append(QByteArray::number(value.type, 16));
+            out.append("):");
+        }
+        AppendHexData(out, value.data, lineStart);
+    }
+    out.append('\n');
+}
+
+// ---- Reading ----
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// Reads a quoted text starting at `pos` (on the opening quote). Leaves `pos` after the
+// closing quote. \\ and \" are escapes, \xHH a byte; any other backslash stands for
+// itself, as regedit reads it.
+std::optional<QByteArray> ReadQuoted(QByteArrayView line, qsizetype& pos) {
+    if (pos >= line.size() || line[pos] != '"') {
+        return std::nullopt;
+    }
+    QByteArray out;
+    for (++pos; pos < line.size(); ++pos) {
+        const char ch = line[pos];
+        if (ch == '"') {
+            ++pos;
+            return out;
+        }
+        if (ch == '\\' && pos + 1 < line.size()) {
+            const char next = line[pos + 1];
+            if (next == '\\' || next == '"') {
+                out.append(next);
+                ++pos;
+                continue;
+            }
+            if (next == 'x' && pos + 3 < line.size() && HexValue(line[pos + 2]) >= 0 &&
+                HexValue(line[pos + 3]) >= 0) {
+                out.append(static_cast<char>(HexValue(line[pos + 2]) * 16 + HexValue(line[pos + 3])));
+                pos += 3;
+                continue;
+            }
+        }
+        out.append(ch);
+    }
+    return std::nullopt; // no closing quote
+}
+
+std::optional<QByteArray> ReadHexBytes(QByteArrayView text) {
+    QByteArray out;
+    int digits = 0;
+    int current = 0;
+    for (const char ch : text) {
+        if (ch == ',' ) {
+            if (digits == 0) {
+                return std::nullopt;
+            }
+            out.append(static_cast<char>(current));
+            digits = 0;
+            current = 0;
+        } else if (ch == ' ' || ch == '\t') {
+            continue;
+        } else {
+            const int v = HexValue(ch);
+            if (v < 0 || digits == 2) {
+                return std::nullopt;
+            }
+            current = current * 16 + v;
+            ++digits;
+        }
+    }
+    if (digits > 0) {
+        out.append(static_cast<char>(current));
+    } else if (!out.isEmpty()) {
+        return std::nullopt; // trailing comma
+    }
+    return out;
+}
+
+QByteArrayView Trimmed(QByteArrayView v) {
+    while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t' || v.front() == '\r')) {
+        v = v.sliced(1);
+    }
+    while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\r')) {
+        v.chop(1);
+    }
+    return v;
+}
+
+QByteArray ToUtf8(QByteArrayView bytes) {
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE) {
+        QStringDecoder decoder(QStringDecoder::Utf16LE);
+        return QString(decoder.decode(bytes.sliced(2))).toUtf8();
+    }
+    if (bytes.size() >= 3 && bytes.first(3) == QByteArrayView("\xEF\xBB\xBF")) {
+        return bytes.sliced(3).toByteArray();
+    }
+    return bytes.toByteArray();
+}
+
+// True for a value line whose data is in hex form, the only form that may go on over
+// several lines.
+bool IsHexValueLine(QByteArrayView line) {
+    qsizetype pos = 0;
+    if (line.startsWith('@')) {
+        pos = 1;
+    } else if (!ReadQuoted(line, pos)) {
+        return false;
+    }
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) {
+        ++pos;
+    }
+    return pos < line.size() && line[pos] == '=' && Trimmed(line.sliced(pos + 1)).startsWith("hex");
+}
+
+struct ParsedValue {
+    QString name;
+    std::uint32_t type = 0;
+    QByteArray data;
+    bool deletion = false;
+};
+
+std::optional<ParsedValue> ParseValueLine(QByteArrayView line) {
+    ParsedValue result;
+    qsizetype pos = 0;
+    if (line.startsWith('@')) {
+        pos = 1;
+    } else {
+        const std::optional<QByteArray> name = ReadQuoted(line, pos);
+        if (!name) {
+            return std::nullopt;
+        }
+        result.name = QString::fromUtf8(*name);
+    }
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) {
+        ++pos;
+    }
+    if (pos >= line.size() || line[pos] != '=') {
+        return std::nullopt;
+    }
+    const QByteArrayView data = Trimmed(line.sliced(pos + 1));
+    if (data == QByteArrayView("-")) {
+        result.deletion = true;
+        return result;
+    }
+    if (data.startsWith('"')) {
+        qsizetype at = 0;
+        std::optional<QByteArray> text = ReadQuoted(data, at);
+        if (!text || at != data.size()) {
+            return std::nullopt;
+        }
+        result.type = kTypeText;
+        result.data = std::move(*text);
+        return result;
+    }
+    if (data.startsWith("dword:")) {
+        const QByteArrayView digits = data.sliced(6);
+        if (digits.isEmpty() || digits.size() > 8) {
+            return std::nullopt;
+        }
+        std::uint32_t number = 0;
+        for (const char ch : digits) {
+            const int v = HexValue(ch);
+            if (v < 0) {
+                return std::nullopt;
+            }
+            number = number * 16 + static_cast<std::uint32_t>(v);
+        }
+        result.type = kTypeNumber;
+        for (int i = 0; i < 4; ++i) {
+            result.data.append(static_cast<char>((number >> (8 * i)) & 0xFF));
+        }
+        return result;
+    }
+    QByteArrayView hex;
+    if (data.startsWith("hex:")) {
+        result.type = kTypeBinary;
+        hex = data.sliced(4);
+    } else if (data.startsWith("hex(")) {
+        const qsizetype close = data.indexOf(')');
+        if (close < 5 || close > 12 || close + 1 >= data.size() || data[close + 1] != ':') {
+            return std::nullopt;
+        }
+        std::uint32_t type = 0;
+        for (const char ch : data.sliced(4, close - 4)) {
+            const int v = HexValue(ch);
+            if (v < 0) {
+                return std::nullopt;
+            }
+            type = type * 16 + static_cast<std::uint32_t>(v);
+        }
+        result.type = type;
+        hex = data.sliced(close + 2);
+    } else {
+        return std::nullopt;
+    }
+    std::optional<QByteArray> bytes = ReadHexBytes(hex);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    result.data = std::move(*bytes);
+    return result;
+}
+
+} // namespace
+
+std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
+    const QByteArray text = ToUtf8(raw);
+    RegistryDocument document;
+    RegistryKey* current = nullptr;
+    bool inDeletedKey = false;
+    bool sawHeader = false;
+
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0) {
+            end = text.size();
+        }
+        QByteArray joined;
+        QByteArrayView line = Trimmed(QByteArrayView(text).sliced(start, end - start));
+        start = end + 1;
+        // Hex data may continue on the next lines after a trailing backslash.
+        if (line.endsWith('\\') && IsHexValueLine(line)) {
+            joined = line.chopped(1).toByteArray();
+            while (start < text.size()) {
+                qsizetype e = text.indexOf('\n', start);
+                if (e < 0) {
+                    e = text.size();
+                }
+                const QByteArrayView next = Trimmed(QByteArrayView(text).sliced(start, e - start));
+                start = e + 1;
+                if (next.endsWith('\\')) {
+                    joined.append(next.chopped(1));
+                } else {
+                    joined.append(next);
+                    break;
+                }
+            }
+            line = joined;
+        }
+
+        if (line.isEmpty() || line.startsWith(';')) {
+            continue;
+        }
+        if (!sawHeader) {
+            if (line != QByteArrayView("REGEDIT4") &&
+                line != QByteArrayView("Windows Registry Editor Version 5.00")) {
+                return std::nullopt;
+            }
+            sawHeader = true;
+            continue;
+        }
+        if (line.startsWith('[')) {
+            if (!line.endsWith(']') || line.size() < 3) {
+                return std::nullopt;
+            }
+            QByteArrayView path = line.sliced(1, line.size() - 2);
+            inDeletedKey = path.startsWith('-');
+            if (inDeletedKey) {
+                current = nullptr;
+                continue;
+            }
+            const QString name = QString::fromUtf8(path);
+            if (name.isEmpty() || name.startsWith(QLatin1Char('\\')) ||
+                name.endsWith(QLatin1Char('\\')) || name.contains(QLatin1String("\\\\"))) {
+                return std::nullopt;
+            }
+            current = &document.CreateKey(name);
+            continue;
+        }
+        std::optional<ParsedValue> value = ParseValueLine(line);
+        if (!value || (current == nullptr && !inDeletedKey)) {
+            return std::nullopt;
+        }
+        if (inDeletedKey) {
+            continue;
+        }
+        if (value->deletion) {
+            DeleteValue(*current, value->name);
+        } else {
+            SetValue(*current, value->name, value->type, std::move(value->data));
+        }
+    }
+    if (!sawHeader) {
+        return std::nullopt;
+    }
+    return document;
+}
+
+QByteArray RegistryDocument::Serialize() const {
+    QByteArray out("REGEDIT4\n");
+    for (const RegistryKey& key : keys_) {
+        out.append("\n[");
+        out.append(key.path.toUtf8());
+        out.append("]\n");
+        for (const RegistryValue& value : key.values) {
+            AppendValue(out, value);
+        }
+    }
+    return out;
+}
+
+RegistryKey* RegistryDocument::FindKey(QStringView path) {
+    auto it = std::find_if(keys_.begin(), keys_.end(),
+                           [&](const RegistryKey& key) { return SamePath(key.path, path); });
+    return it == keys_.end() ? nullptr : &*it;
+}
+
+const RegistryKey* RegistryDocument::FindKey(QStringView path) const {
+    return const_cast<RegistryDocument*>(this)->FindKey(path);
+}
+
+RegistryKey& RegistryDocument::CreateKey(QStringView path) {
+    // Every key on the path, the shortest first, so that a parent always precedes its
+    // children in the file.
+    qsizetype from = 0;
+    RegistryKey* key = nullptr;
+    while (true) {
+        const qsizetype slash = path.indexOf(QLatin1Char('\\'), from);
+        const QStringView prefix = slash < 0 ? path : path.left(slash);
+        key = FindKey(prefix);
+        if (key == nullptr) {
+            keys_.push_back(RegistryKey{prefix.toString(), {}});
+            key = &keys_.back();
+        }
+        if (slash < 0) {
+            return *key;
+        }
+        from = slash + 1;
+    }
+}
+
+bool RegistryDocument::DeleteKey(QStringView path) {
+    auto it = std::find_if(keys_.begin(), keys_.end(),
+                           [&](const RegistryKey& key) { return SamePath(key.path, path); });
+    if (it == keys_.end()) {
+        return false;
+    }
+    const bool hasChildren = std::any_of(keys_.begin(), keys_.end(), [&](const RegistryKey& key) {
+        return IsParentOf(path, key.path);
+    });
+    if (hasChildren) {
+        return false;
+    }
+    keys_.erase(it);
+    return true;
+}
+
+RegistryValue* RegistryDocument::FindValue(RegistryKey& key, QStringView name) {
+    auto it = std::find_if(key.values.begin(), key.values.end(),
+                           [&](const RegistryValue& v) { return SamePath(v.name, name); });
+    return it == key.values.end() ? nullptr : &*it;
+}
+
+const RegistryValue* RegistryDocument::FindValue(const RegistryKey& key, QStringView name) {
+    return FindValue(const_cast<RegistryKey&>(key), name);
+}
+
+void RegistryDocument::SetValue(RegistryKey& key, const QString& name, std::uint32_t type,
+                                QByteArray data) {
+    if (RegistryValue* existing = FindValue(key, name)) {
+        existing->type = type;
+        existing->data = std::move(data);
+        return;
+    }
+    key.values.push_back(RegistryValue{name, type, std::move(data)});
+}
+
+bool RegistryDocument::DeleteValue(RegistryKey& key, QStringView name) {
+    auto it = std::find_if(key.values.begin(), key.values.end(),
+                           [&](const RegistryValue& v) { return SamePath(v.name, name); });
+    if (it == key.values.end()) {
+        return false;
+    }
+    key.values.erase(it);
+    return true;
+}
+
+bool RegistryDocument::operator==(const RegistryDocument& other) const {
+    if (keys_.size() != other.keys_.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        const RegistryKey& a = keys_[i];
+        const RegistryKey& b = other.keys_[i];
+        if (a.path != b.path || a.values.size() != b.values.size()) {
+            return false;
+        }
+        for (size_t j = 0; j < a.values.size(); ++j) {
+            const RegistryValue& x = a.values[j];
+            const RegistryValue& y = b.values[j];
+            if (x.name != y.name || x.type != y.type || x.data != y.data) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace uc::prefs

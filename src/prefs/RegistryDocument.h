@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace uc::prefs {
+
+// Registry value type codes, as the store keeps them.
+inline constexpr std::uint32_t kTypeText = 1;   // REG_SZ
+inline constexpr std::uint32_t kTypeBinary = 3; // REG_BINARY
+inline constexpr std::uint32_t kTypeNumber = 4; // REG_DWORD
+
+struct RegistryValue {
+    QString name; // empty for the key's default value
+    std::uint32_t type = 0;
+    QByteArray data;
+};
+
+struct RegistryKey {
+    QString path; // full path, root name first: "HKEY_CURRENT_USER\Software\..."
+    std::vector<RegistryValue> values;
+};
+
+// The whole store in memory, as it is kept in a REGEDIT4 text file. Key paths and value
+// names compare case-insensitively and keep the case they were created with.
+class RegistryDocument {
+public:
+    // Parses REGEDIT4 text (or a "Windows Registry Editor Version 5.00" export, in
+    // UTF-8 or UTF-16 with byte-order mark; LF or CRLF line ends). Returns nothing for
+    // text that does not parse.
+    static std::optional<RegistryDocument> Parse(QByteArrayView bytes);
+
+    // REGEDIT4 text that Parse() reads back to an equal document, whatever the names
+    // and data hold.
+    QByteArray Serialize() const;
+
+    RegistryKey* FindKey(QStringView path);
+    const RegistryKey* FindKey(QStringView path) const;
+
+    // Finds the key, creating it and every missing key on its path.
+    RegistryKey& CreateKey(QStringView path);
+
+    // Deletes a key that has no subkeys, with its values. False when the key is
+    // missing or has subkeys.
+    bool DeleteKey(QStringView path);
+
+    static RegistryValue* FindValue(RegistryKey& key, QStringView name);
+    static const RegistryValue* FindValue(const RegistryKey& key, QStringView name);
+    static void SetValue(RegistryKey& key, const QString& name, std::uint32_t type,
+                         QByteArray data);
+    static bool DeleteValue(RegistryKey& key, QStringView name);
+
+    const std::vector<RegistryKey>& keys() const { return keys_; }
+    bool operator==(const RegistryDocument& other) const;
+
+private:
+    std::vector<RegistryKey> keys_;
+};
+
+} // namespace uc::prefs

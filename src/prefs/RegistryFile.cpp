@@ -1,0 +1,272 @@
+#include "RegistryFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace uc::prefs {
+
+namespace {
+
+constexpr char kTempPrefix[] = ".registry-tmp-";
+
+// Closes a descriptor when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Reads a whole regular file. Returns false when it does not exist or is no file.
+bool ReadWhole(const std::string& path, QByteArray& out, bool& exists) {
+    exists = false;
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    exists = true;
+    out.clear();
+    out.reserve(static_cast<qsizetype>(st.st_size));
+    char buffer[4096];
+    while (true) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (n == 0) {
+            return true;
+        }
+        out.append(buffer, n);
+    }
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Creates `path` and its missing parents, each private to the user.
+bool MakePrivateDirs(const QString& path) {
+    if (QFileInfo(path).isDir()) {
+        return true;
+    }
+    const QString parent = QFileInfo(path).absolutePath();
+    if (parent != path && !MakePrivateDirs(parent)) {
+        return false;
+    }
+    return ::mkdir(Native(path).c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+// The file that a write really replaces: the target of a symbolic link, so that a
+// linked store (a common dotfile setup) keeps its link.
+std::string WriteTarget(const std::string& path) {
+    std::string target = path;
+    for (int depth = 0; depth < 16; ++depth) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return target;
+        }
+        char link[PATH_MAX];
+        const ssize_t n = ::readlink(target.c_str(), link, sizeof link - 1);
+        if (n <= 0) {
+            return target;
+        }
+        link[n] = '\0';
+        if (link[0] == '/') {
+            target = link;
+        } else {
+            const auto slash = target.rfind('/');
+            target = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + link;
+        }
+    }
+    return target;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Takes the folder's write lock, waiting a bounded time so that a stuck copy of the
+// program can never hang another one.
+bool LockDirectory(int fd) {
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return true;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return false;
+        }
+        const timespec pause{0, 5 * 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
+    }
+    return false;
+}
+
+// Under the lock no other writer is active, so any temporary file left in the folder
+// belongs to a writer that died.
+void RemoveStaleTemporaries(const std::string& dir) {
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(d)) {
+        if (std::string_view(entry->d_name).starts_with(kTempPrefix)) {
+            ::unlinkat(::dirfd(d), entry->d_name, 0);
+        }
+    }
+    ::closedir(d);
+}
+
+bool KeepBrokenCopy(const std::string& target, const QByteArray& bytes) {
+    const std::string stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")).toStdString();
+    const std::string backup = target + ".broken-" + stamp;
+    Fd fd(::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (fd.get() < 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
+        ::unlink(backup.c_str());
+        return false;
+    }
+    return true;
+}
+
+QString HomeDirectory() {
+    const QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty()) {
+        return QFile::decodeName(home);
+    }
+    if (const passwd* pw = ::getpwuid(::getuid())) {
+        return QFile::decodeName(pw->pw_dir);
+    }
+    return QStringLiteral("/");
+}
+
+} // namespace
+
+QString StoreDirectory() {
+    QString base = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
+        base = HomeDirectory() + QStringLiteral("/.config");
+    }
+    return base + QStringLiteral("/quillmore-unit-converter");
+}
+
+QString StoreFilePath() { return StoreDirectory() + QStringLiteral("/registry.reg"); }
+
+RegistryFile::RegistryFile(QString path) : path_(std::move(path)) {}
+
+RegistryDocument RegistryFile::Read() const {
+    QByteArray bytes;
+    bool exists = false;
+    if (!ReadWhole(Native(path_), bytes, exists)) {
+        return {};
+    }
+    std::optional<RegistryDocument> document = RegistryDocument::Parse(bytes);
+    return document ? std::move(*document) : RegistryDocument();
+}
+
+bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) {
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!MakePrivateDirs(folder)) {
+        return false;
+    }
+    Fd lock(::open(Native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (lock.get() < 0 || !LockDirectory(lock.get())) {
+        return false;
+    }
+
+    const std::string target = WriteTarget(Native(path_));
+    const std::string targetDir = DirectoryOf(target);
+    RemoveStaleTemporaries(targetDir);
+
+    QByteArray bytes;
+    bool exists = false;
+    const bool readable = ReadWhole(target, bytes, exists);
+    if (!readable && exists) {
+        return false; // an I/O error: leave the file as it is
+    }
+    RegistryDocument document;
+    if (exists) {
+        std::optional<RegistryDocument> parsed = RegistryDocument::Parse(bytes);
+        if (parsed) {
+            document = std::move(*parsed);
+        } else if (!KeepBrokenCopy(target, bytes)) {
+            return false;
+        }
+    }
+    if (!change(document)) {
+        return true;
+    }
+
+    std::string temp = targetDir + "/" + kTempPrefix + "XXXXXX";
+    Fd out(::mkstemp(temp.data()));
+    if (out.get() < 0) {
+        return false;
+    }
+    const bool written = ::fchmod(out.get(), 0600) == 0 && WriteAll(out.get(), document.Serialize()) &&
+                         ::fsync(out.get()) == 0;
+    if (::close(out.release()) != 0 || !written || ::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    Fd dir(::open(targetDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) {
+        ::fsync(dir.get());
+    }
+    return true;
+}
+
+} // namespace uc::prefs

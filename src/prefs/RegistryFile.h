@@ -1,0 +1,38 @@
+#pragma once
+
+#include "RegistryDocument.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace uc::prefs {
+
+// The store file on disk. Reads never lock: every write replaces the file with a
+// complete new one by rename, so a reader sees the old or the new file, never a mix.
+// Writes are read-modify-write under a cross-process lock on the folder.
+class RegistryFile {
+public:
+    explicit RegistryFile(QString path);
+
+    const QString& path() const { return path_; }
+
+    // The stored document. A missing, unreadable or unparsable file reads as empty.
+    RegistryDocument Read() const;
+
+    // Applies `change` to the current document and replaces the file. `change` returns
+    // false when it changed nothing, and then nothing is written. A file that does not
+    // parse is first copied aside as "<name>.broken-<time>"; if that copy fails the
+    // write is dropped rather than lose the old file. Returns false on any failure.
+    bool Update(const std::function<bool(RegistryDocument&)>& change);
+
+private:
+    QString path_;
+};
+
+// $XDG_CONFIG_HOME/quillmore-unit-converter (~/.config/... when unset or not absolute).
+QString StoreDirectory();
+// The store file inside StoreDirectory().
+QString StoreFilePath();
+
+} // namespace uc::prefs

@@ -1,0 +1,320 @@
+// The store routines and the store file, against a temporary config folder.
+
+#include "prefs/Registry.h"
+#include "prefs/RegistryDocument.h"
+#include "prefs/RegistryFile.h"
+#include "support/TemporaryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace uc;
+using namespace uc::prefs;
+
+namespace {
+
+const QString kKey = QStringLiteral("Software\\Quillmore Ostrand\\Unit Converter 3.5\\Preferences");
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+int Mode(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+class StoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingValuesReadAsNothingAndCreateNothing();
+    void textAndNumberTypes();
+    void emptyTextIsNotNoValue();
+    void nulRules();
+    void firstWriteCreatesEveryKey();
+    void rewriteReplacesDataAndType();
+    void namesAndTextsRoundTrip_data();
+    void namesAndTextsRoundTrip();
+    void namesAreCaseInsensitive();
+    void controlCharactersInKeyPathsAreRefused();
+    void deleteRoutines();
+    void garbageFileIsKeptAside();
+    void fileIsPrivate();
+    void readsWindowsExports();
+    void seesChangesMadeByOthers();
+    void symlinkedStoreKeepsItsLink();
+    void documentRoundTrip();
+};
+
+void StoreTest::missingValuesReadAsNothingAndCreateNothing() {
+    test::TemporaryStore store;
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs), std::nullopt);
+    QCOMPARE(ReadNumberValue(HKEY_CURRENT_USER, u"No\\Such\\Key"_qs, u"X"_qs), 0);
+    QVERIFY(!QFileInfo::exists(store.filePath()));
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs, u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"Other"_qs), std::nullopt);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey + u"\\Sub"_qs, u"TopMost"_qs), std::nullopt);
+}
+
+void StoreTest::textAndNumberTypes() {
+    test::TemporaryStore store;
+    WriteNumberValue(HKEY_CURRENT_USER, kKey, u"Number"_qs, -123456);
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"Text"_qs, u"42"_qs);
+    QCOMPARE(ReadNumberValue(HKEY_CURRENT_USER, kKey, u"Number"_qs), -123456);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"Number"_qs), std::nullopt);
+    QCOMPARE(ReadNumberValue(HKEY_CURRENT_USER, kKey, u"Text"_qs), 0);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"Text"_qs), u"42"_qs);
+    QVERIFY(ReadFile(store.filePath()).contains("\"Number\"=dword:fffe1dc0\n"));
+}
+
+void StoreTest::emptyTextIsNotNoValue() {
+    test::TemporaryStore store;
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"Empty"_qs, QString());
+    const std::optional<QString> value = ReadTextValue(HKEY_CURRENT_USER, kKey, u"Empty"_qs);
+    QVERIFY(value.has_value());
+    QVERIFY(value->isEmpty());
+}
+
+void StoreTest::nulRules() {
+    test::TemporaryStore store;
+    // A NUL in the middle: the text reads back up to it.
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"Mid"_qs, QString(reinterpret_cast<const QChar*>(u"ab\0cd"), 5));
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"Mid"_qs), u"ab"_qs);
+    // Names are C strings to the store: they end at their first NUL.
+    WriteTextValue(HKEY_CURRENT_USER, kKey, QString(reinterpret_cast<const QChar*>(u"Na\0me"), 5), u"v"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, QString(reinterpret_cast<const QChar*>(u"Na\0me"), 5)), u"v"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"Na"_qs), u"v"_qs);
+    // With and without a terminating NUL, the same text.
+    WriteFile(store.filePath(), "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n"
+                                "\"Terminated\"=hex(1):61,62,00\n\"Plain\"=\"ab\"\n");
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"Terminated"_qs), u"ab"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"Plain"_qs), u"ab"_qs);
+}
+
+void StoreTest::firstWriteCreatesEveryKey() {
+    test::TemporaryStore store;
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs, u"1"_qs);
+    const RegistryDocument document = RegistryFile(store.filePath()).Read();
+    for (const QString& path : {u"HKEY_CURRENT_USER\\Software"_qs,
+                               u"HKEY_CURRENT_USER\\Software\\Quillmore Ostrand"_qs,
+                               u"HKEY_CURRENT_USER\\Software\\Quillmore Ostrand\\Unit Converter 3.5"_qs,
+                               u"HKEY_CURRENT_USER\\"_qs + kKey}) {
+        QVERIFY2(document.FindKey(path) != nullptr, qPrintable(path));
+    }
+    QCOMPARE(ReadFile(store.filePath()),
+             QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER]\n\n[HKEY_CURRENT_USER\\Software]\n\n"
+                        "[HKEY_CURRENT_USER\\Software\\Quillmore Ostrand]\n\n"
+                        "[HKEY_CURRENT_USER\\Software\\Quillmore Ostrand\\Unit Converter 3.5]\n\n"
+                        "[HKEY_CURRENT_USER\\Software\\Quillmore Ostrand\\Unit Converter "
+                        "3.5\\Preferences]\n\"TopMost\"=\"1\"\n"));
+}
+
+void StoreTest::rewriteReplacesDataAndType() {
+    test::TemporaryStore store;
+    WriteNumberValue(HKEY_CURRENT_USER, kKey, u"V"_qs, 7);
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"V"_qs, u"seven"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"V"_qs), u"seven"_qs);
+    QCOMPARE(ReadNumberValue(HKEY_CURRENT_USER, kKey, u"V"_qs), 0);
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"V"_qs, u"eight"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"V"_qs), u"eight"_qs);
+    QCOMPARE(RegistryFile(store.filePath()).Read().FindKey(u"HKEY_CURRENT_USER\\"_qs + kKey)->values.size(),
+             size_t(1));
+}
+
+void StoreTest::namesAndTextsRoundTrip_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("quotes") << "say \"hi\"" << "\"quoted\" \"\"";
+    QTest::newRow("backslashes") << "a\\b\\" << "C:\\path\\ends\\";
+    QTest::newRow("brackets") << "[HKEY_CURRENT_USER\\Evil]" << "]\n[HKEY_CURRENT_USER\\Evil]\n\"x\"=\"y\"";
+    QTest::newRow("newlines") << "line\nbreak\r\n" << "one\ntwo\r\nthree\r";
+    QTest::newRow("equals and at") << "@" << "=\"=\"";
+    QTest::newRow("escape lookalikes") << "\\x41" << "\\x0a\\\\x";
+    QTest::newRow("control characters") << "tab\there" << QString("\x01\x1f\x7f");
+    QTest::newRow("semicolon comment") << ";not a comment" << ";";
+    QTest::newRow("cyrillic") << "Имя" << "Текст";
+    QTest::newRow("hex lookalike") << "h" << "hex(1):00,\\";
+    QTest::newRow("spaces") << " padded " << "  ";
+}
+
+void StoreTest::namesAndTextsRoundTrip() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    test::TemporaryStore store;
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"Before"_qs, u"1"_qs);
+    WriteTextValue(HKEY_CURRENT_USER, kKey, name, text);
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"After"_qs, u"2"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, name), text);
+    // The file's structure is untouched: still exactly the five keys and three values.
+    const QByteArray bytes = ReadFile(store.filePath());
+    const std::optional<RegistryDocument> document = RegistryDocument::Parse(bytes);
+    QVERIFY(document.has_value());
+    QCOMPARE(document->keys().size(), size_t(5));
+    QCOMPARE(document->keys().back().values.size(), size_t(3));
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"Before"_qs), u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"After"_qs), u"2"_qs);
+}
+
+void StoreTest::namesAreCaseInsensitive() {
+    test::TemporaryStore store;
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"RoundResult"_qs, u"0"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey.toUpper(), u"roundresult"_qs), u"0"_qs);
+    WriteTextValue(HKEY_CURRENT_USER, kKey.toLower(), u"ROUNDRESULT"_qs, u"1"_qs);
+    const QByteArray bytes = ReadFile(store.filePath());
+    QVERIFY(bytes.contains("\"RoundResult\"=\"1\"")); // keeps the case it was created with
+    QVERIFY(bytes.contains("Quillmore Ostrand"));
+    QCOMPARE(bytes.count("\n["), 5);
+}
+
+void StoreTest::controlCharactersInKeyPathsAreRefused() {
+    test::TemporaryStore store;
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"Keep"_qs, u"1"_qs);
+    const QByteArray before = ReadFile(store.filePath());
+    for (const QString& bad : {u"Soft\nware"_qs, u"Soft\rware"_qs, u"A\\\\B"_qs, u"\\A"_qs, u"A\\"_qs}) {
+        WriteTextValue(HKEY_CURRENT_USER, bad, u"X"_qs, u"y"_qs);
+        EnsureKeyExists(HKEY_CURRENT_USER, bad);
+        QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, bad, u"X"_qs), std::nullopt);
+    }
+    QCOMPARE(ReadFile(store.filePath()), before);
+    // Key paths name keys, never files: nothing appears beside the store.
+    WriteTextValue(HKEY_CURRENT_USER, u"..\\..\\etc"_qs, u"X"_qs, u"y"_qs);
+    WriteTextValue(HKEY_CURRENT_USER, u"../../tmp/x"_qs, u"X"_qs, u"y"_qs);
+    QCOMPARE(QDir(QFileInfo(store.filePath()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"registry.reg"_qs});
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"../../tmp/x"_qs, u"X"_qs), u"y"_qs);
+}
+
+void StoreTest::deleteRoutines() {
+    test::TemporaryStore store;
+    EnsureKeyExists(HKEY_CURRENT_USER, u"A\\B\\C"_qs);
+    RegistryDocument document = RegistryFile(store.filePath()).Read();
+    QVERIFY(document.FindKey(u"HKEY_CURRENT_USER\\A\\B\\C") != nullptr);
+
+    WriteTextValue(HKEY_CURRENT_USER, u"A\\B"_qs, u"V"_qs, u"1"_qs);
+    WriteTextValue(HKEY_CURRENT_USER, u"A\\B"_qs, u"W"_qs, u"2"_qs);
+    DeleteNamedValue(HKEY_CURRENT_USER, u"A\\B"_qs, u"v"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"A\\B"_qs, u"V"_qs), std::nullopt);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"A\\B"_qs, u"W"_qs), u"2"_qs);
+
+    DeleteKeyPath(HKEY_CURRENT_USER, u"A\\B"_qs); // has a subkey: stays
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"A\\B"_qs, u"W"_qs), u"2"_qs);
+    DeleteKeyPath(HKEY_CURRENT_USER, u"A\\B\\C"_qs);
+    DeleteKeyPath(HKEY_CURRENT_USER, u"A\\B"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"A\\B"_qs, u"W"_qs), std::nullopt);
+    document = RegistryFile(store.filePath()).Read();
+    QVERIFY(document.FindKey(u"HKEY_CURRENT_USER\\A") != nullptr);
+    QVERIFY(document.FindKey(u"HKEY_CURRENT_USER\\A\\B") == nullptr);
+    DeleteKeyPath(HKEY_CURRENT_USER, QString()); // the root stays
+    QVERIFY(RegistryFile(store.filePath()).Read().FindKey(u"HKEY_CURRENT_USER") != nullptr);
+}
+
+void StoreTest::garbageFileIsKeptAside() {
+    test::TemporaryStore store;
+    const QByteArray garbage("\x00\xff not a store file [[[\n\"=", 26);
+    WriteFile(store.filePath(), garbage);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs), std::nullopt);
+    QCOMPARE(ReadFile(store.filePath()), garbage); // reading changes nothing
+
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs, u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs), u"1"_qs);
+    const QDir dir(QFileInfo(store.filePath()).absolutePath());
+    const QStringList backups = dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(ReadFile(dir.filePath(backups[0])), garbage);
+    QCOMPARE(Mode(dir.filePath(backups[0])), 0600);
+    // A file that parses is not backed up again.
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs, u"0"_qs);
+    QCOMPARE(dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files).size(), 1);
+}
+
+void StoreTest::fileIsPrivate() {
+    test::TemporaryStore store;
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs, u"1"_qs);
+    QCOMPARE(Mode(store.filePath()), 0600);
+    QCOMPARE(Mode(QFileInfo(store.filePath()).absolutePath()), 0700);
+}
+
+void StoreTest::readsWindowsExports() {
+    test::TemporaryStore store;
+    // A regedit export: UTF-16 with a byte-order mark, CRLF, comments, a wrapped hex
+    // value, a default value and a deleted key.
+    const QString text = QStringLiteral(
+        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "; exported\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Quillmore Ostrand\\Unit Converter 3.5\\Preferences]\r\n"
+        "\"TopMost\"=\"1\"\r\n"
+        "@=\"default\"\r\n"
+        "\"Path\"=\"C:\\\\Program Files\\\\\"\r\n"
+        "\"Count\"=dword:0000002a\r\n"
+        "\"Wrapped\"=hex(1):6c,6f,6e,67,20,74,65,78,74,20,74,68,61,74,20,77,72,61,70,73,\\\r\n"
+        "  20,6f,6e,00\r\n"
+        "\r\n[-HKEY_CURRENT_USER\\Software\\Gone]\r\n\"X\"=\"y\"\r\n");
+    QByteArray bytes("\xff\xfe");
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    WriteFile(store.filePath(), bytes);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs), u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, QString()), u"default"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"Path"_qs), u"C:\\Program Files\\"_qs);
+    QCOMPARE(ReadNumberValue(HKEY_CURRENT_USER, kKey, u"Count"_qs), 42);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"Wrapped"_qs), u"long text that wraps on"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"Software\\Gone"_qs, u"X"_qs), std::nullopt);
+
+    // A REGEDIT4 file with CRLF line ends reads the same way.
+    WriteFile(store.filePath(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"A\"=\"b\"\r\n");
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"k"_qs, u"a"_qs), u"b"_qs);
+}
+
+void StoreTest::seesChangesMadeByOthers() {
+    test::TemporaryStore store;
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"RoundResult"_qs, u"1"_qs);
+    QByteArray bytes = ReadFile(store.filePath());
+    bytes.replace("\"RoundResult\"=\"1\"", "\"RoundResult\"=\"0\"");
+    WriteFile(store.filePath(), bytes); // as a text editor would
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"RoundResult"_qs), u"0"_qs);
+}
+
+void StoreTest::symlinkedStoreKeepsItsLink() {
+    test::TemporaryStore store;
+    const QString elsewhere = store.configHome() + u"/dotfiles/registry.reg"_qs;
+    WriteFile(elsewhere, "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n\"A\"=\"old\"\n");
+    QDir().mkpath(QFileInfo(store.filePath()).absolutePath());
+    QVERIFY(QFile::link(u"../dotfiles/registry.reg"_qs, store.filePath()));
+    WriteTextValue(HKEY_CURRENT_USER, u"K"_qs, u"A"_qs, u"new"_qs);
+    QVERIFY(QFileInfo(store.filePath()).isSymLink());
+    QVERIFY(ReadFile(elsewhere).contains("\"A\"=\"new\""));
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"A"_qs), u"new"_qs);
+}
+
+void StoreTest::documentRoundTrip() {
+    RegistryDocument document;
+    RegistryKey& key = document.CreateKey(u"HKEY_CURRENT_USER\\A]b\\[c");
+    RegistryDocument::SetValue(key, u"bin"_qs, kTypeBinary, QByteArray(200, '\x5a'));
+    RegistryDocument::SetValue(key, u"multi"_qs, 7, QByteArray("a\0b\0\0", 5));
+    RegistryDocument::SetValue(key, u"short dword"_qs, kTypeNumber, QByteArray("\x01\x02", 2));
+    RegistryDocument::SetValue(key, u"bad utf8"_qs, kTypeText, QByteArray("\xc3\x28", 2));
+    RegistryDocument::SetValue(key, u"odd type"_qs, 0x12345, QByteArray());
+    RegistryDocument::SetValue(key, QString(), kTypeText, QByteArray("default"));
+    const std::optional<RegistryDocument> parsed = RegistryDocument::Parse(document.Serialize());
+    QVERIFY(parsed.has_value());
+    QVERIFY(*parsed == document);
+    QCOMPARE(parsed->Serialize(), document.Serialize());
+}
+
+QTEST_GUILESS_MAIN(StoreTest)
+#include "test_store.moc"

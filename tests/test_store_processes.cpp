@@ -1,0 +1,110 @@
+// The store shared by several running processes: concurrent writers lose nothing,
+// readers never see a torn file, and a writer killed at any moment leaves a file that
+// parses and holds its last acknowledged value or the one after it.
+
+#include "prefs/Preferences.h"
+#include "prefs/RegistryDocument.h"
+#include "support/TemporaryStore.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <csignal>
+
+using namespace uc;
+
+namespace {
+
+QString WriterPath() { return QFile::decodeName(qgetenv("UC_STORE_WRITER")); }
+
+bool FileParses(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return !file.exists();
+    }
+    return prefs::RegistryDocument::Parse(file.readAll()).has_value();
+}
+
+} // namespace
+
+class StoreProcessesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(QFile::exists(WriterPath()), "UC_STORE_WRITER not set"); }
+    void concurrentWritersLoseNothing();
+    void killedWriterLeavesAParsableFile();
+};
+
+void StoreProcessesTest::concurrentWritersLoseNothing() {
+    test::TemporaryStore store;
+    constexpr int kWriters = 4;
+    constexpr int kWrites = 40;
+    QList<QProcess*> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        auto* process = new QProcess(this);
+        process->start(WriterPath(), {u"distinct"_qs, u"W%1"_qs.arg(w), QString::number(kWrites)});
+        writers.append(process);
+    }
+    // Read while they write: every file a reader meets parses.
+    int reads = 0;
+    bool running = true;
+    while (running) {
+        QVERIFY(FileParses(store.filePath()));
+        ++reads;
+        running = false;
+        for (QProcess* process : writers) {
+            running = running || process->state() != QProcess::NotRunning;
+        }
+        if (running) {
+            QTest::qWait(1);
+        }
+    }
+    for (QProcess* process : writers) {
+        QVERIFY(process->state() == QProcess::NotRunning || process->waitForFinished(30000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+    }
+    for (int w = 0; w < kWriters; ++w) {
+        for (int i = 0; i < kWrites; ++i) {
+            const QString name = u"W%1_%2"_qs.arg(w).arg(i);
+            QCOMPARE(prefs::ReadPreference(reinterpret_cast<const char16_t*>(name.utf16())),
+                     QString::number(i));
+        }
+    }
+    qInfo("%d writers x %d writes, %d reads while writing", kWriters, kWrites, reads);
+}
+
+void StoreProcessesTest::killedWriterLeavesAParsableFile() {
+    test::TemporaryStore store;
+    prefs::WritePreference(u"Keep", u"kept"_qs);
+    constexpr int kKills = 12;
+    for (int round = 0; round < kKills; ++round) {
+        QProcess writer;
+        writer.start(WriterPath(), {u"loop"_qs, u"Counter"_qs});
+        QVERIFY(writer.waitForStarted());
+        QTest::qWait(5 + int(QRandomGenerator::global()->bounded(40)));
+        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+        QVERIFY(writer.waitForFinished(5000));
+        const QList<QByteArray> acknowledged = writer.readAllStandardOutput().split('\n');
+        long last = 0;
+        for (const QByteArray& line : acknowledged) {
+            if (!line.isEmpty()) {
+                last = line.toLong();
+            }
+        }
+        QVERIFY(FileParses(store.filePath()));
+        QCOMPARE(prefs::ReadPreference(u"Keep"), u"kept"_qs);
+        // The write under way when the kill came may or may not have landed.
+        const long stored = prefs::ReadPreference(u"Counter").value_or(u"0"_qs).toLong();
+        QVERIFY2(stored == last || stored == last + 1,
+                 qPrintable(u"stored %1, acknowledged %2"_qs.arg(stored).arg(last)));
+        prefs::WritePreference(u"Counter", u"0"_qs);
+    }
+}
+
+QTEST_GUILESS_MAIN(StoreProcessesTest)
+#include "test_store_processes.moc"

@@ -55,14 +55,14 @@ private slots:
 };
 
 void EngineTest::catalog() {
-    const QStringList ids = {u"mtLenght"_qs,      u"mtWeight"_qs, u"mtVolume"_qs,
+    const QStringList ids = {u"mtLenght"_qs,      u"mtWeight"_qs,   u"mtVolume"_qs,
                              u"mtArea"_qs,        u"mtPressure"_qs, u"mtRadioActivity"_qs,
-                             u"mtTemperature"_qs, u"mtSpeed"_qs,  u"mtAcceleration"_qs,
-                             u"mtInformation"_qs, u"mtTime"_qs,   u"mtAngles"_qs};
-    const QStringList captions = {u"Длина"_qs,       u"Масса"_qs,      u"Объем"_qs,
-                                  u"Площадь"_qs,     u"Давление"_qs,   u"Радиоактивность"_qs,
-                                  u"Температура"_qs, u"Скорость"_qs,   u"Ускорение"_qs,
-                                  u"Информация"_qs,  u"Время"_qs,      u"Углы"_qs};
+                             u"mtTemperature"_qs, u"mtSpeed"_qs,    u"mtAcceleration"_qs,
+                             u"mtInformation"_qs, u"mtTime"_qs,     u"mtAngles"_qs};
+    const QStringList captions = {u"Длина"_qs,       u"Масса"_qs,    u"Объем"_qs,
+                                  u"Площадь"_qs,     u"Давление"_qs, u"Радиоактивность"_qs,
+                                  u"Температура"_qs, u"Скорость"_qs, u"Ускорение"_qs,
+                                  u"Информация"_qs,  u"Время"_qs,    u"Углы"_qs};
     const QList<int> counts = {20, 20, 20, 11, 7, 3, 5, 20, 8, 6, 13, 7};
     for (int i = 0; i < kCategoryCount; ++i) {
         const Category* category = MenuOrder()[i];
@@ -244,12 +244,12 @@ void EngineTest::errors() {
     QFETCH(QString, quantity);
     QFETCH(QString, expected);
     ConversionEngine engine;
-    const QString from = category == u"mtArea" ? u"Метр квадратный"_qs
+    const QString from = category == u"mtArea"          ? u"Метр квадратный"_qs
                          : category == u"mtTemperature" ? u"Цельсий"_qs
-                                                         : u"Метр"_qs;
-    const QString to = category == u"mtArea" ? u"Барн"_qs
+                                                        : u"Метр"_qs;
+    const QString to = category == u"mtArea"          ? u"Барн"_qs
                        : category == u"mtTemperature" ? u"Фаренгейт"_qs
-                                                       : u"Дюйм"_qs;
+                                                      : u"Дюйм"_qs;
     QCOMPARE(Convert(engine, category, quantity, from, to, true), expected);
 }
 
@@ -272,8 +272,7 @@ void EngineTest::staleFactors() {
              Local(u"3437,7468"_qs));
     QCOMPARE(Convert(engine, u"mtLenght"_qs, u"1"_qs, u""_qs, u""_qs, true), u"12"_qs);
     // A failed conversion does not disturb the next one.
-    QCOMPARE(Convert(engine, u"mtLenght"_qs, u","_qs, u"Фут"_qs, u"Дюйм"_qs, true),
-             u"error 13"_qs);
+    QCOMPARE(Convert(engine, u"mtLenght"_qs, u","_qs, u"Фут"_qs, u"Дюйм"_qs, true), u"error 13"_qs);
     QCOMPARE(Convert(engine, u"mtLenght"_qs, u"3"_qs, u"Фут"_qs, u"Дюйм"_qs, true), u"36"_qs);
 }
 

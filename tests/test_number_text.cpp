@@ -28,18 +28,28 @@ void NumberTextTest::format_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("comma");
     QTest::addColumn<QString>("dot");
-    QTest::newRow("whole") << 12.0 << "12" << "12";
-    QTest::newRow("zero") << 0.0 << "0" << "0";
-    QTest::newRow("negative zero") << -0.0 << "0" << "0";
-    QTest::newRow("fraction") << 39.3700787401575 << "39,3700787401575" << "39.3700787401575";
-    QTest::newRow("15 digits") << 0.2540000000010160 << "0,254000000001016" << "0.254000000001016";
-    QTest::newRow("hides last bits") << 0.0254000000000000004 << "0,0254" << "0.0254";
-    QTest::newRow("large, no exponent") << 1e10 << "10000000000" << "10000000000";
-    QTest::newRow("exponent") << 1e28 << "1E+28" << "1E+28";
-    QTest::newRow("small") << 2.699999999784e-11 << "2,699999999784E-11" << "2.699999999784E-11";
+    QTest::newRow("whole") << 12.0 << "12"
+                           << "12";
+    QTest::newRow("zero") << 0.0 << "0"
+                          << "0";
+    QTest::newRow("negative zero") << -0.0 << "0"
+                                   << "0";
+    QTest::newRow("fraction") << 39.3700787401575 << "39,3700787401575"
+                              << "39.3700787401575";
+    QTest::newRow("15 digits") << 0.2540000000010160 << "0,254000000001016"
+                               << "0.254000000001016";
+    QTest::newRow("hides last bits") << 0.0254000000000000004 << "0,0254"
+                                     << "0.0254";
+    QTest::newRow("large, no exponent") << 1e10 << "10000000000"
+                                        << "10000000000";
+    QTest::newRow("exponent") << 1e28 << "1E+28"
+                              << "1E+28";
+    QTest::newRow("small") << 2.699999999784e-11 << "2,699999999784E-11"
+                           << "2.699999999784E-11";
     QTest::newRow("negative small") << -5.684341886080802e-14 << "-5,6843418860808E-14"
                                     << "-5.6843418860808E-14";
-    QTest::newRow("negative") << -273.16 << "-273,16" << "-273.16";
+    QTest::newRow("negative") << -273.16 << "-273,16"
+                              << "-273.16";
 }
 
 void NumberTextTest::format() {
@@ -130,8 +140,8 @@ void NumberTextTest::roundsHalfToEven_data() {
     QTest::newRow("negative") << -1.23456 << -1.2346;
     QTest::newRow("tiny to zero") << 2.7e-11 << 0.0;
     QTest::newRow("huge unchanged") << 1e28 << 1e28;
-    QTest::newRow("max unchanged") << std::numeric_limits<double>::max()
-                                   << std::numeric_limits<double>::max();
+    QTest::newRow("max unchanged")
+        << std::numeric_limits<double>::max() << std::numeric_limits<double>::max();
 }
 
 void NumberTextTest::roundsHalfToEven() {

@@ -94,11 +94,15 @@ void StoreTest::emptyTextIsNotNoValue() {
 void StoreTest::nulRules() {
     test::TemporaryStore store;
     // A NUL in the middle: the text reads back up to it.
-    WriteTextValue(HKEY_CURRENT_USER, kKey, u"Mid"_qs, QString(reinterpret_cast<const QChar*>(u"ab\0cd"), 5));
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"Mid"_qs,
+                   QString(reinterpret_cast<const QChar*>(u"ab\0cd"), 5));
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"Mid"_qs), u"ab"_qs);
     // Names are C strings to the store: they end at their first NUL.
-    WriteTextValue(HKEY_CURRENT_USER, kKey, QString(reinterpret_cast<const QChar*>(u"Na\0me"), 5), u"v"_qs);
-    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, QString(reinterpret_cast<const QChar*>(u"Na\0me"), 5)), u"v"_qs);
+    WriteTextValue(HKEY_CURRENT_USER, kKey, QString(reinterpret_cast<const QChar*>(u"Na\0me"), 5),
+                   u"v"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey,
+                           QString(reinterpret_cast<const QChar*>(u"Na\0me"), 5)),
+             u"v"_qs);
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"Na"_qs), u"v"_qs);
     // With and without a terminating NUL, the same text.
     WriteFile(store.filePath(), "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n"
@@ -111,10 +115,10 @@ void StoreTest::firstWriteCreatesEveryKey() {
     test::TemporaryStore store;
     WriteTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs, u"1"_qs);
     const RegistryDocument document = RegistryFile(store.filePath()).Read();
-    for (const QString& path : {u"HKEY_CURRENT_USER\\Software"_qs,
-                               u"HKEY_CURRENT_USER\\Software\\Quillmore Ostrand"_qs,
-                               u"HKEY_CURRENT_USER\\Software\\Quillmore Ostrand\\Unit Converter 3.5"_qs,
-                               u"HKEY_CURRENT_USER\\"_qs + kKey}) {
+    for (const QString& path :
+         {u"HKEY_CURRENT_USER\\Software"_qs, u"HKEY_CURRENT_USER\\Software\\Quillmore Ostrand"_qs,
+          u"HKEY_CURRENT_USER\\Software\\Quillmore Ostrand\\Unit Converter 3.5"_qs,
+          u"HKEY_CURRENT_USER\\"_qs + kKey}) {
         QVERIFY2(document.FindKey(path) != nullptr, qPrintable(path));
     }
     QCOMPARE(ReadFile(store.filePath()),
@@ -133,24 +137,37 @@ void StoreTest::rewriteReplacesDataAndType() {
     QCOMPARE(ReadNumberValue(HKEY_CURRENT_USER, kKey, u"V"_qs), 0);
     WriteTextValue(HKEY_CURRENT_USER, kKey, u"V"_qs, u"eight"_qs);
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"V"_qs), u"eight"_qs);
-    QCOMPARE(RegistryFile(store.filePath()).Read().FindKey(u"HKEY_CURRENT_USER\\"_qs + kKey)->values.size(),
+    QCOMPARE(RegistryFile(store.filePath())
+                 .Read()
+                 .FindKey(u"HKEY_CURRENT_USER\\"_qs + kKey)
+                 ->values.size(),
              size_t(1));
 }
 
 void StoreTest::namesAndTextsRoundTrip_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("quotes") << "say \"hi\"" << "\"quoted\" \"\"";
-    QTest::newRow("backslashes") << "a\\b\\" << "C:\\path\\ends\\";
-    QTest::newRow("brackets") << "[HKEY_CURRENT_USER\\Evil]" << "]\n[HKEY_CURRENT_USER\\Evil]\n\"x\"=\"y\"";
-    QTest::newRow("newlines") << "line\nbreak\r\n" << "one\ntwo\r\nthree\r";
-    QTest::newRow("equals and at") << "@" << "=\"=\"";
-    QTest::newRow("escape lookalikes") << "\\x41" << "\\x0a\\\\x";
+    QTest::newRow("quotes") << "say \"hi\""
+                            << "\"quoted\" \"\"";
+    QTest::newRow("backslashes") << "a\\b\\"
+                                 << "C:\\path\\ends\\";
+    QTest::newRow("brackets") << "[HKEY_CURRENT_USER\\Evil]"
+                              << "]\n[HKEY_CURRENT_USER\\Evil]\n\"x\"=\"y\"";
+    QTest::newRow("newlines") << "line\nbreak\r\n"
+                              << "one\ntwo\r\nthree\r";
+    QTest::newRow("equals and at") << "@"
+                                   << "=\"=\"";
+    QTest::newRow("escape lookalikes") << "\\x41"
+                                       << "\\x0a\\\\x";
     QTest::newRow("control characters") << "tab\there" << QString("\x01\x1f\x7f");
-    QTest::newRow("semicolon comment") << ";not a comment" << ";";
-    QTest::newRow("cyrillic") << "Имя" << "Текст";
-    QTest::newRow("hex lookalike") << "h" << "hex(1):00,\\";
-    QTest::newRow("spaces") << " padded " << "  ";
+    QTest::newRow("semicolon comment") << ";not a comment"
+                                       << ";";
+    QTest::newRow("cyrillic") << "Имя"
+                              << "Текст";
+    QTest::newRow("hex lookalike") << "h"
+                                   << "hex(1):00,\\";
+    QTest::newRow("spaces") << " padded "
+                            << "  ";
 }
 
 void StoreTest::namesAndTextsRoundTrip() {
@@ -186,7 +203,8 @@ void StoreTest::controlCharactersInKeyPathsAreRefused() {
     test::TemporaryStore store;
     WriteTextValue(HKEY_CURRENT_USER, kKey, u"Keep"_qs, u"1"_qs);
     const QByteArray before = ReadFile(store.filePath());
-    for (const QString& bad : {u"Soft\nware"_qs, u"Soft\rware"_qs, u"A\\\\B"_qs, u"\\A"_qs, u"A\\"_qs}) {
+    for (const QString& bad :
+         {u"Soft\nware"_qs, u"Soft\rware"_qs, u"A\\\\B"_qs, u"\\A"_qs, u"A\\"_qs}) {
         WriteTextValue(HKEY_CURRENT_USER, bad, u"X"_qs, u"y"_qs);
         EnsureKeyExists(HKEY_CURRENT_USER, bad);
         QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, bad, u"X"_qs), std::nullopt);

@@ -18,7 +18,9 @@ using namespace uc;
 
 namespace {
 
-QString WriterPath() { return QFile::decodeName(qgetenv("UC_STORE_WRITER")); }
+QString WriterPath() {
+    return QFile::decodeName(qgetenv("UC_STORE_WRITER"));
+}
 
 bool FileParses(const QString& path) {
     QFile file(path);

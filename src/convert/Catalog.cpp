@@ -18,16 +18,16 @@ int Category::findUnit(QStringView name) const {
 
 const std::array<const Category*, kCategoryCount>& MenuOrder() {
     static constexpr std::array<const Category*, kCategoryCount> order = {
-        &kLength, &kWeight,      &kVolume,         &kArea,        &kPressure, &kRadioActivity,
-        &kTemperature, &kSpeed, &kAcceleration, &kInformation, &kTime,     &kAngles,
+        &kLength,      &kWeight, &kVolume,       &kArea,        &kPressure, &kRadioActivity,
+        &kTemperature, &kSpeed,  &kAcceleration, &kInformation, &kTime,     &kAngles,
     };
     return order;
 }
 
 const std::array<const Category*, kCategoryCount>& DispatchOrder() {
     static constexpr std::array<const Category*, kCategoryCount> order = {
-        &kArea,         &kInformation, &kLength,      &kPressure, &kRadioActivity, &kSpeed,
-        &kAcceleration, &kTemperature, &kVolume,      &kWeight,   &kTime,          &kAngles,
+        &kArea,         &kInformation, &kLength, &kPressure, &kRadioActivity, &kSpeed,
+        &kAcceleration, &kTemperature, &kVolume, &kWeight,   &kTime,          &kAngles,
     };
     return order;
 }

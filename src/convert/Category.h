@@ -29,7 +29,9 @@ struct Category {
     std::span<const TemperatureScale> scales;
 
     bool isTemperature() const { return !scales.empty(); }
-    int unitCount() const { return static_cast<int>(isTemperature() ? scales.size() : units.size()); }
+    int unitCount() const {
+        return static_cast<int>(isTemperature() ? scales.size() : units.size());
+    }
     QStringView unitName(int row) const {
         return QStringView(isTemperature() ? scales[row].name : units[row].name);
     }

@@ -75,8 +75,7 @@ ConversionOutcome ConversionEngine::Convert(QStringView categoryId, QStringView 
 
 ConversionOutcome ConversionEngine::Convert(const Category& category, QStringView fromUnit,
                                             QStringView toUnit, QStringView quantity,
-                                            const RoundingPreference& rounding,
-                                            QChar separator) {
+                                            const RoundingPreference& rounding, QChar separator) {
     if (category.isTemperature()) {
         return ConvertTemperature(category, fromUnit, toUnit, quantity, separator);
     }
@@ -120,8 +119,8 @@ ConversionOutcome ConversionEngine::ConvertFactor(const Category& category, Fact
     if (!Checked(quotient * *toFactor, value, error)) {
         return ConversionOutcome::Failure(error);
     }
-    return ConversionOutcome::Result(FormatNumber(round ? RoundFourDecimals(value) : value,
-                                                  separator));
+    return ConversionOutcome::Result(
+        FormatNumber(round ? RoundFourDecimals(value) : value, separator));
 }
 
 void ConversionEngine::LookupTemperature(const Category& category, QStringView fromUnit,
@@ -194,9 +193,8 @@ ConversionOutcome ConversionEngine::ConvertTemperature(const Category& category,
 }
 
 std::optional<QString> RunConversion(ConversionEngine& engine, QStringView categoryId,
-                                     QStringView fromUnit, QStringView toUnit,
-                                     QStringView quantity, const RoundingPreference& rounding,
-                                     MessageBoxes& boxes) {
+                                     QStringView fromUnit, QStringView toUnit, QStringView quantity,
+                                     const RoundingPreference& rounding, MessageBoxes& boxes) {
     ConversionOutcome outcome = engine.Convert(categoryId, fromUnit, toUnit, quantity, rounding);
     switch (outcome.kind) {
     case ConversionOutcome::Kind::Result:

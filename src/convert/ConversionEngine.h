@@ -99,8 +99,7 @@ private:
                                     QStringView fromUnit, QStringView toUnit, QStringView quantity,
                                     const RoundingPreference& rounding, QChar separator);
     ConversionOutcome ConvertTemperature(const Category& category, QStringView fromUnit,
-                                         QStringView toUnit, QStringView quantity,
-                                         QChar separator);
+                                         QStringView toUnit, QStringView quantity, QChar separator);
 
     std::array<FactorState, kCategoryCount> factorStates_;
     TemperatureState temperature_;
@@ -109,9 +108,8 @@ private:
 // The dispatcher as the window calls it: converts, shows the error box on failure,
 // and returns the new text of the result box, or nothing when it keeps its text.
 std::optional<QString> RunConversion(ConversionEngine& engine, QStringView categoryId,
-                                     QStringView fromUnit, QStringView toUnit,
-                                     QStringView quantity, const RoundingPreference& rounding,
-                                     MessageBoxes& boxes);
+                                     QStringView fromUnit, QStringView toUnit, QStringView quantity,
+                                     const RoundingPreference& rounding, MessageBoxes& boxes);
 
 } // namespace convert
 } // namespace uc

@@ -41,7 +41,9 @@ QString FormatWithPrecision(double value, int precision, QChar separator) {
     return text;
 }
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 locale_t CLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
@@ -62,14 +64,18 @@ QString FormatNumber(double value, QChar separator) {
     return FormatWithPrecision(value, 15, separator);
 }
 
-QString FormatNumber(double value) { return FormatNumber(value, SystemDecimalSeparator()); }
+QString FormatNumber(double value) {
+    return FormatNumber(value, SystemDecimalSeparator());
+}
 
 QString FormatSingle(float value, QChar separator) {
     // Seven digits of the single, then printed from its exact double value.
     return FormatWithPrecision(static_cast<double>(value), 7, separator);
 }
 
-QString FormatSingle(float value) { return FormatSingle(value, SystemDecimalSeparator()); }
+QString FormatSingle(float value) {
+    return FormatSingle(value, SystemDecimalSeparator());
+}
 
 std::optional<double> ParseNumber(QStringView text, QChar separator, AppError& error) {
     // Checks the grammar while copying into a C-locale buffer for strtod_l.

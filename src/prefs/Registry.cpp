@@ -58,8 +58,8 @@ const RegistryValue* FindStoredValue(const RegistryDocument& document, const QSt
     return key == nullptr ? nullptr : RegistryDocument::FindValue(*key, CString(valueName));
 }
 
-void WriteValue(RootKey root, const QString& keyPath, const QString& valueName,
-                std::uint32_t type, QByteArray data) {
+void WriteValue(RootKey root, const QString& keyPath, const QString& valueName, std::uint32_t type,
+                QByteArray data) {
     const std::optional<QString> path = FullPath(root, keyPath);
     if (!path) {
         return;

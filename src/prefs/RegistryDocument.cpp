@@ -8,7 +8,9 @@ namespace uc::prefs {
 
 namespace {
 
-bool SamePath(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SamePath(QStringView a, QStringView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 bool IsParentOf(QStringView parent, QStringView child) {
     return child.size() > parent.size() + 1 && child[parent.size()] == QLatin1Char('\\') &&
@@ -77,7 +79,8 @@ void AppendValue(QByteArray& out, const RegistryValue& value) {
         AppendQuoted(out, value.data);
     } else if (value.type == kTypeNumber && value.data.size() == 4) {
         const auto* b = reinterpret_cast<const unsigned char*>(value.data.constData());
-        const std::uint32_t number = b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t(b[3]) << 24);
+        const std::uint32_t number =
+            b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t(b[3]) << 24);
         out.append("dword:");
         out.append(QByteArray::number(number, 16).rightJustified(8, '0'));
     } else {
@@ -131,7 +134,8 @@ std::optional<QByteArray> ReadQuoted(QByteArrayView line, qsizetype& pos) {
             }
             if (next == 'x' && pos + 3 < line.size() && HexValue(line[pos + 2]) >= 0 &&
                 HexValue(line[pos + 3]) >= 0) {
-                out.append(static_cast<char>(HexValue(line[pos + 2]) * 16 + HexValue(line[pos + 3])));
+                out.append(
+                    static_cast<char>(HexValue(line[pos + 2]) * 16 + HexValue(line[pos + 3])));
                 pos += 3;
                 continue;
             }
@@ -146,7 +150,7 @@ std::optional<QByteArray> ReadHexBytes(QByteArrayView text) {
     int digits = 0;
     int current = 0;
     for (const char ch : text) {
-        if (ch == ',' ) {
+        if (ch == ',') {
             if (digits == 0) {
                 return std::nullopt;
             }

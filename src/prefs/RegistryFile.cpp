@@ -45,7 +45,9 @@ private:
     int fd_;
 };
 
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string Native(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 // Reads a whole regular file. Returns false when it does not exist or is no file.
 bool ReadWhole(const std::string& path, QByteArray& out, bool& exists) {
@@ -125,7 +127,8 @@ std::string WriteTarget(const std::string& path) {
             target = link;
         } else {
             const auto slash = target.rfind('/');
-            target = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + link;
+            target =
+                (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + link;
         }
     }
     return target;
@@ -203,7 +206,9 @@ QString StoreDirectory() {
     return base + QStringLiteral("/quillmore-unit-converter");
 }
 
-QString StoreFilePath() { return StoreDirectory() + QStringLiteral("/registry.reg"); }
+QString StoreFilePath() {
+    return StoreDirectory() + QStringLiteral("/registry.reg");
+}
 
 RegistryFile::RegistryFile(QString path) : path_(std::move(path)) {}
 
@@ -255,8 +260,8 @@ bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) 
     if (out.get() < 0) {
         return false;
     }
-    const bool written = ::fchmod(out.get(), 0600) == 0 && WriteAll(out.get(), document.Serialize()) &&
-                         ::fsync(out.get()) == 0;
+    const bool written = ::fchmod(out.get(), 0600) == 0 &&
+                         WriteAll(out.get(), document.Serialize()) && ::fsync(out.get()) == 0;
     if (::close(out.release()) != 0 || !written || ::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;

@@ -1,0 +1,15 @@
+#include "QtMessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace uc::platform {
+
+void QtMessageBoxes::Show(MessageIcon icon, const QString& text) {
+    QWidget* parent = parent_ != nullptr ? parent_ : QApplication::activeWindow();
+    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
+                    QString::fromUtf16(kProgramTitle), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace uc::platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "convert/MessageBoxes.h"
+
+class QWidget;
+
+namespace uc::platform {
+
+// The real message boxes: modal, one OK button, the program title as caption.
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    // Boxes are centred over `parent` when one is given, else over the active window.
+    explicit QtMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    void Show(MessageIcon icon, const QString& text) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace uc::platform

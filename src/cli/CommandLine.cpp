@@ -1,0 +1,371 @@
+#include "CommandLine.h"
+
+#include "BatchConverter.h"
+#include "convert/Catalog.h"
+#include "convert/NumberText.h"
+#include "convert/StoredRounding.h"
+#include "ucversion.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <unistd.h>
+
+namespace uc::cli {
+
+namespace {
+
+using convert::Category;
+
+constexpr char kUsage[] =
+    "Использование:\n"
+    "  unitconverter-cli [--round | --no-round] [--category ID] КОЛИЧЕСТВО ИЗ В\n"
+    "  unitconverter-cli [--round | --no-round] --batch\n"
+    "  unitconverter-cli --list [ID]\n"
+    "  unitconverter-cli --help | --version\n";
+
+constexpr char kHelp[] =
+    "\n"
+    "Переводит количество из одной единицы в другую тем же способом, что и окно\n"
+    "программы: число в формате вашей локали, до 15 значащих цифр, округление до\n"
+    "четырёх знаков по сохранённой настройке RoundResult (температура не округляется).\n"
+    "\n"
+    "  --round, --no-round  округлять или не округлять, что бы ни было сохранено\n"
+    "  --category ID        категория (mtLenght, mtWeight, ...); без неё берётся та,\n"
+    "                       в таблице которой есть обе единицы\n"
+    "  --batch              читать строки ID<TAB>КОЛИЧЕСТВО<TAB>ИЗ<TAB>В со стандартного\n"
+    "                       ввода и писать по строке результата на каждую\n"
+    "  --list [ID]          перечислить категории или единицы категории\n"
+    "  --                   конец параметров\n"
+    "\n"
+    "Код выхода: 0 — всё переведено, 1 — ошибка перевода, 2 — ошибка в вызове.\n";
+
+void Print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+int UsageError(const QString& message) {
+    Print(stderr, message + QLatin1Char('\n'));
+    std::fputs(kUsage, stderr);
+    return kExitUsage;
+}
+
+QString Quoted(const QString& text) {
+    return QStringLiteral("«") + text + QStringLiteral("»");
+}
+
+QString CategoryIds() {
+    QStringList ids;
+    for (const Category* category : convert::MenuOrder()) {
+        ids << QString::fromUtf16(category->id);
+    }
+    return ids.join(QStringLiteral(", "));
+}
+
+QString UnitNames(const Category& category) {
+    QString text;
+    for (int row = 0; row < category.unitCount(); ++row) {
+        text += QStringLiteral("  ") + category.unitName(row).toString() + QLatin1Char('\n');
+    }
+    return text;
+}
+
+const Category* FindCategoryOrNull(const QString& id) {
+    return convert::FindCategory(id);
+}
+
+int UnknownCategory(const QString& id) {
+    return UsageError(QStringLiteral("Неизвестная категория: ") + Quoted(id) +
+                      QStringLiteral(". Допустимые идентификаторы: ") + CategoryIds() +
+                      QLatin1Char('.'));
+}
+
+// The category for a pair of unit names, or the usage error that explains why there
+// is none.
+std::optional<const Category*> ResolveCategory(const QString& from, const QString& to,
+                                               int& exitStatus) {
+    QList<const Category*> both;
+    QList<const Category*> either;
+    for (const Category* category : convert::MenuOrder()) {
+        const bool hasFrom = category->findUnit(from) >= 0;
+        const bool hasTo = category->findUnit(to) >= 0;
+        if (hasFrom && hasTo) {
+            both << category;
+        } else if (hasFrom || hasTo) {
+            either << category;
+        }
+    }
+    if (both.size() == 1) {
+        return both.front();
+    }
+    if (both.size() > 1) {
+        QStringList ids;
+        for (const Category* category : both) {
+            ids << QString::fromUtf16(category->id);
+        }
+        exitStatus =
+            UsageError(QStringLiteral("Единицы ") + Quoted(from) + QStringLiteral(" и ") +
+                       Quoted(to) + QStringLiteral(" есть в нескольких категориях: ") +
+                       ids.join(QStringLiteral(", ")) + QStringLiteral(". Укажите --category ID."));
+        return std::nullopt;
+    }
+    QString message = QStringLiteral("Нет категории, в которой есть обе единицы ") + Quoted(from) +
+                      QStringLiteral(" и ") + Quoted(to) + QStringLiteral(". Допустимые имена:\n");
+    if (either.isEmpty()) {
+        either = QList<const Category*>(convert::MenuOrder().begin(), convert::MenuOrder().end());
+    }
+    for (const Category* category : either) {
+        message += QString::fromUtf16(category->id) + QStringLiteral(":\n") + UnitNames(*category);
+    }
+    message.chop(1);
+    exitStatus = UsageError(message);
+    return std::nullopt;
+}
+
+int ConvertOnce(const QString& quantity, const QString& from, const QString& to,
+                const QString& categoryId, const convert::RoundingPreference& rounding) {
+    const Category* category = nullptr;
+    if (!categoryId.isNull()) {
+        category = FindCategoryOrNull(categoryId);
+        if (category == nullptr) {
+            return UnknownCategory(categoryId);
+        }
+        for (const QString& name : {from, to}) {
+            if (category->findUnit(name) < 0) {
+                return UsageError(QStringLiteral("В категории ") + categoryId +
+                                  QStringLiteral(" нет единицы ") + Quoted(name) +
+                                  QStringLiteral(". Допустимые имена:\n") +
+                                  UnitNames(*category).chopped(1));
+            }
+        }
+    } else {
+        int status = kExitUsage;
+        const std::optional<const Category*> resolved = ResolveCategory(from, to, status);
+        if (!resolved) {
+            return status;
+        }
+        category = *resolved;
+    }
+    convert::ConversionEngine engine;
+    const convert::ConversionOutcome outcome =
+        engine.Convert(*category, from, to, quantity, rounding, SystemDecimalSeparator());
+    if (outcome.kind != convert::ConversionOutcome::Kind::Result) {
+        Print(stderr, QStringLiteral("Произошла ошибка № %1\n%2\n")
+                          .arg(outcome.error.number)
+                          .arg(outcome.error.description));
+        return kExitConversionFailed;
+    }
+    Print(stdout, outcome.text + QLatin1Char('\n'));
+    return kExitOk;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+int RunBatch(const convert::RoundingPreference& rounding) {
+    // A line longer than this is answered "error usage" without being kept, so memory
+    // stays bounded whatever arrives.
+    constexpr qsizetype kMaxLine = 64 * 1024;
+    BatchConverter converter(rounding, SystemDecimalSeparator());
+    bool anyFailed = false;
+    bool anyUsage = false;
+    auto note = [&](BatchConverter::Status status) {
+        anyFailed = anyFailed || status == BatchConverter::Status::Failed;
+        anyUsage = anyUsage || status == BatchConverter::Status::Usage;
+    };
+
+    QByteArray pending; // the start of a line whose end has not arrived yet
+    bool discarding = false;
+    QByteArray out;
+    std::array<char, 64 * 1024> chunk{};
+    while (true) {
+        const ssize_t n = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        QByteArrayView data(chunk.data(), n);
+        while (!data.isEmpty()) {
+            const qsizetype newline = data.indexOf('\n');
+            const QByteArrayView piece = newline < 0 ? data : data.first(newline);
+            if (!discarding) {
+                if (newline >= 0 && pending.isEmpty()) {
+                    note(converter.ConvertLine(piece, out));
+                } else {
+                    pending.append(piece);
+                    if (newline >= 0) {
+                        note(converter.ConvertLine(pending, out));
+                        pending.clear();
+                    } else if (pending.size() > kMaxLine) {
+                        note(BatchConverter::Status::Usage);
+                        out.append("error usage\n");
+                        pending.clear();
+                        discarding = true;
+                    }
+                }
+            } else if (newline >= 0) {
+                discarding = false;
+            }
+            data = newline < 0 ? QByteArrayView() : data.sliced(newline + 1);
+        }
+        // Everything that has arrived is answered before waiting for more input.
+        if (!WriteAll(STDOUT_FILENO, out)) {
+            return kExitConversionFailed;
+        }
+        out.clear();
+    }
+    if (!pending.isEmpty() && !discarding) {
+        note(converter.ConvertLine(pending, out));
+    }
+    if (!WriteAll(STDOUT_FILENO, out)) {
+        return kExitConversionFailed;
+    }
+    return anyUsage ? kExitUsage : anyFailed ? kExitConversionFailed : kExitOk;
+}
+
+int List(const QStringList& positional) {
+    if (positional.size() > 1) {
+        return UsageError(QStringLiteral("--list принимает не больше одного ID."));
+    }
+    QString text;
+    if (positional.isEmpty()) {
+        for (const Category* category : convert::MenuOrder()) {
+            text += QString::fromUtf16(category->id) + QLatin1Char('\t') +
+                    QString::fromUtf16(category->menuCaption) + QLatin1Char('\t') +
+                    QString::number(category->unitCount()) + QLatin1Char('\n');
+        }
+    } else {
+        const Category* category = FindCategoryOrNull(positional.front());
+        if (category == nullptr) {
+            return UnknownCategory(positional.front());
+        }
+        for (int row = 0; row < category->unitCount(); ++row) {
+            text += category->unitName(row).toString() + QLatin1Char('\n');
+        }
+    }
+    Print(stdout, text);
+    return kExitOk;
+}
+
+bool LooksLikeNegativeNumber(const QString& argument) {
+    return argument.size() > 1 && argument[0] == QLatin1Char('-') && argument[1].isDigit() &&
+           argument[1].unicode() < 0x80;
+}
+
+} // namespace
+
+int RunCommandLine(const QStringList& arguments) {
+    enum class Mode { Convert, Batch, List, Help, Version };
+    std::optional<Mode> mode;
+    std::optional<bool> roundFlag;
+    QString categoryId; // null when not given
+    QStringList positional;
+    int modeOptions = 0;
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"--") {
+            positional += arguments.mid(i + 1);
+            break;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument == u"-" ||
+            LooksLikeNegativeNumber(argument)) {
+            positional << argument;
+        } else if (argument == u"--round" || argument == u"--no-round") {
+            const bool round = argument == u"--round";
+            if (roundFlag && *roundFlag != round) {
+                return UsageError(QStringLiteral("--round и --no-round исключают друг друга."));
+            }
+            roundFlag = round;
+        } else if (argument == u"--category" || argument.startsWith(u"--category=")) {
+            if (!categoryId.isNull()) {
+                return UsageError(QStringLiteral("--category указан дважды."));
+            }
+            if (argument == u"--category") {
+                if (i + 1 >= arguments.size()) {
+                    return UsageError(QStringLiteral("После --category нужен ID категории."));
+                }
+                categoryId = arguments[++i];
+            } else {
+                categoryId = argument.mid(11);
+            }
+        } else if (argument == u"--batch" || argument == u"--list" || argument == u"--help" ||
+                   argument == u"--version") {
+            ++modeOptions;
+            mode = argument == u"--batch"  ? Mode::Batch
+                   : argument == u"--list" ? Mode::List
+                   : argument == u"--help" ? Mode::Help
+                                           : Mode::Version;
+        } else {
+            return UsageError(QStringLiteral("Неизвестный параметр: ") + argument);
+        }
+    }
+    if (modeOptions > 1) {
+        return UsageError(
+            QStringLiteral("--batch, --list, --help и --version исключают друг друга."));
+    }
+    const Mode chosen = mode.value_or(Mode::Convert);
+    const bool onlyMode = !roundFlag && categoryId.isNull();
+
+    switch (chosen) {
+    case Mode::Help:
+        if (!onlyMode || !positional.isEmpty()) {
+            return UsageError(QStringLiteral("--help не сочетается с другими параметрами."));
+        }
+        std::fputs(kUsage, stdout);
+        std::fputs(kHelp, stdout);
+        return kExitOk;
+    case Mode::Version:
+        if (!onlyMode || !positional.isEmpty()) {
+            return UsageError(QStringLiteral("--version не сочетается с другими параметрами."));
+        }
+        std::printf("unitconverter-cli %s\n", version::kText);
+        return kExitOk;
+    case Mode::List:
+        if (!onlyMode) {
+            return UsageError(QStringLiteral("--list не сочетается с другими параметрами."));
+        }
+        return List(positional);
+    case Mode::Batch: {
+        if (!categoryId.isNull() || !positional.isEmpty()) {
+            return UsageError(QStringLiteral("--batch читает всё со стандартного ввода."));
+        }
+        // The stored preference is read once for the whole batch.
+        const convert::FixedRounding rounding(
+            roundFlag.value_or(convert::StoredRounding().RoundResults()));
+        return RunBatch(rounding);
+    }
+    case Mode::Convert:
+        break;
+    }
+    if (positional.size() != 3) {
+        return UsageError(QStringLiteral("Нужны три аргумента: КОЛИЧЕСТВО ИЗ В."));
+    }
+    const convert::StoredRounding stored;
+    const convert::FixedRounding fixed(roundFlag.value_or(true));
+    const convert::RoundingPreference& rounding =
+        roundFlag ? static_cast<const convert::RoundingPreference&>(fixed) : stored;
+    return ConvertOnce(positional[0], positional[1], positional[2], categoryId, rounding);
+}
+
+} // namespace uc::cli

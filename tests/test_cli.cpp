@@ -1,0 +1,281 @@
+// The command-line converter as scripts see it: the real binary, its output streams
+// and its exit status.
+
+#include "support/TemporaryStore.h"
+
+#include "prefs/Preferences.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+using namespace uc;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run RunCli(const QStringList& arguments, const QByteArray& input = {},
+           const QByteArray& locale = "ru_RU.UTF-8") {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"LC_ALL"_qs, QString::fromLatin1(locale));
+    process.setProcessEnvironment(env);
+    process.start(QFile::decodeName(qgetenv("UC_CLI")), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(QFile::exists(QFile::decodeName(qgetenv("UC_CLI")))); }
+    void oneShot_data();
+    void oneShot();
+    void roundingFromTheStoreOrTheFlags_data();
+    void roundingFromTheStoreOrTheFlags();
+    void usageErrors_data();
+    void usageErrors();
+    void listsCategoriesAndUnits();
+    void helpAndVersion();
+    void batch_data();
+    void batch();
+    void batchStreams();
+    void batchBoundsLongLines();
+    void neverWritesTheStore();
+};
+
+void CliTest::oneShot_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("comma locale") << QStringList{u"1"_qs, u"Метр"_qs, u"Дюйм"_qs}
+                                  << QByteArray("ru_RU.UTF-8") << 0 << u"39,3701\n"_qs << u""_qs;
+    QTest::newRow("dot locale") << QStringList{u"1.5"_qs, u"Фут"_qs, u"Дюйм"_qs} << QByteArray("C")
+                                << 0 << u"18\n"_qs << u""_qs;
+    QTest::newRow("quantity in the locale")
+        << QStringList{u"1,5"_qs, u"Фут"_qs, u"Дюйм"_qs} << QByteArray("ru_RU.UTF-8") << 0
+        << u"18\n"_qs << u""_qs;
+    QTest::newRow("negative quantity") << QStringList{u"-40"_qs, u"Цельсий"_qs, u"Фаренгейт"_qs}
+                                       << QByteArray("ru_RU.UTF-8") << 0 << u"-40\n"_qs << u""_qs;
+    QTest::newRow("after --") << QStringList{u"--"_qs, u"-1"_qs, u"Фут"_qs, u"Дюйм"_qs}
+                              << QByteArray("ru_RU.UTF-8") << 0 << u"-12\n"_qs << u""_qs;
+    QTest::newRow("exponent result")
+        << QStringList{u"--no-round"_qs, u"1"_qs, u"Беккерель"_qs, u"Кюри"_qs}
+        << QByteArray("ru_RU.UTF-8") << 0 << u"2,699999999784E-11\n"_qs << u""_qs;
+    QTest::newRow("category given")
+        << QStringList{u"--category"_qs, u"mtAngles"_qs, u"1"_qs, u"Градус"_qs, u"Секунда"_qs}
+        << QByteArray("ru_RU.UTF-8") << 0 << u"3600\n"_qs << u""_qs;
+    QTest::newRow("category=") << QStringList{u"--category=mtTime"_qs, u"2"_qs, u"Минута"_qs,
+                                              u"Секунда"_qs}
+                               << QByteArray("ru_RU.UTF-8") << 0 << u"120\n"_qs << u""_qs;
+    QTest::newRow("not a number") << QStringList{u"1,2,3"_qs, u"Метр"_qs, u"Дюйм"_qs}
+                                  << QByteArray("ru_RU.UTF-8") << 1 << u""_qs
+                                  << u"Произошла ошибка № 13\nНесоответствие типов\n"_qs;
+    QTest::newRow("dot under comma locale")
+        << QStringList{u"1.5"_qs, u"Метр"_qs, u"Дюйм"_qs} << QByteArray("ru_RU.UTF-8") << 1
+        << u""_qs << u"Произошла ошибка № 13\nНесоответствие типов\n"_qs;
+    QTest::newRow("overflow") << QStringList{u"1e400"_qs, u"Метр"_qs, u"Дюйм"_qs}
+                              << QByteArray("ru_RU.UTF-8") << 1 << u""_qs
+                              << u"Произошла ошибка № 6\nПереполнение\n"_qs;
+}
+
+void CliTest::oneShot() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, locale);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    test::TemporaryStore store;
+    const Run run = RunCli(arguments, {}, locale);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void CliTest::roundingFromTheStoreOrTheFlags_data() {
+    QTest::addColumn<QString>("stored"); // null: nothing stored
+    QTest::addColumn<QString>("flag");   // empty: no flag
+    QTest::addColumn<QString>("metreInInches");
+    QTest::addColumn<QString>("fahrenheitInKelvin");
+    const QString rounded = u"39,3701\n"_qs;
+    const QString unrounded = u"39,3700787401575\n"_qs;
+    const QString kelvin = u"255,937777777778\n"_qs; // never rounded
+    QTest::newRow("nothing stored") << QString() << u""_qs << rounded << kelvin;
+    QTest::newRow("stored 1") << u"1"_qs << u""_qs << rounded << kelvin;
+    QTest::newRow("stored 0") << u"0"_qs << u""_qs << unrounded << kelvin;
+    QTest::newRow("stored blank 0") << u" 0"_qs << u""_qs << rounded << kelvin;
+    QTest::newRow("stored 0, --round") << u"0"_qs << u"--round"_qs << rounded << kelvin;
+    QTest::newRow("stored 1, --no-round") << u"1"_qs << u"--no-round"_qs << unrounded << kelvin;
+}
+
+void CliTest::roundingFromTheStoreOrTheFlags() {
+    QFETCH(QString, stored);
+    QFETCH(QString, flag);
+    QFETCH(QString, metreInInches);
+    QFETCH(QString, fahrenheitInKelvin);
+    test::TemporaryStore store;
+    if (!stored.isNull()) {
+        prefs::WritePreference(prefs::kRoundResult, stored);
+    }
+    QStringList prefix;
+    if (!flag.isEmpty()) {
+        prefix << flag;
+    }
+    QCOMPARE(RunCli(prefix + QStringList{u"1"_qs, u"Метр"_qs, u"Дюйм"_qs}).out, metreInInches);
+    QCOMPARE(RunCli(prefix + QStringList{u"1"_qs, u"Фаренгейт"_qs, u"Кельвин"_qs}).out,
+             fahrenheitInKelvin);
+    const QByteArray line = "mtLenght\t1\tМетр\tДюйм\nmtTemperature\t1\tФаренгейт\tКельвин\n";
+    QCOMPARE(RunCli(prefix + QStringList{u"--batch"_qs}, line).out,
+             metreInInches + fahrenheitInKelvin);
+}
+
+void CliTest::usageErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("no arguments") << QStringList{} << u"Использование"_qs;
+    QTest::newRow("two arguments") << QStringList{u"1"_qs, u"Метр"_qs} << u"три аргумента"_qs;
+    QTest::newRow("unknown option")
+        << QStringList{u"--fast"_qs, u"1"_qs, u"Метр"_qs, u"Фут"_qs} << u"--fast"_qs;
+    QTest::newRow("dash letter") << QStringList{u"-x"_qs, u"Метр"_qs, u"Фут"_qs} << u"-x"_qs;
+    QTest::newRow("both rounding flags")
+        << QStringList{u"--round"_qs, u"--no-round"_qs, u"1"_qs, u"Метр"_qs, u"Фут"_qs}
+        << u"--no-round"_qs;
+    QTest::newRow("ambiguous names")
+        << QStringList{u"1"_qs, u"Минута"_qs, u"Секунда"_qs} << u"mtTime, mtAngles"_qs;
+    QTest::newRow("unknown unit") << QStringList{u"1"_qs, u"Метр"_qs, u"Парсек"_qs}
+                                  << u"Ангстрем"_qs; // lists the length units
+    QTest::newRow("units of two categories")
+        << QStringList{u"1"_qs, u"Метр"_qs, u"Грамм"_qs} << u"Миллиграмм"_qs;
+    QTest::newRow("unknown category")
+        << QStringList{u"--category"_qs, u"mtLength"_qs, u"1"_qs, u"Метр"_qs, u"Фут"_qs}
+        << u"mtLenght, mtWeight"_qs;
+    QTest::newRow("unit not in category")
+        << QStringList{u"--category"_qs, u"mtTime"_qs, u"1"_qs, u"Градус"_qs, u"Минута"_qs}
+        << u"Год звездный"_qs;
+    QTest::newRow("category without id") << QStringList{u"--category"_qs} << u"--category"_qs;
+    QTest::newRow("batch with arguments") << QStringList{u"--batch"_qs, u"1"_qs} << u"--batch"_qs;
+    QTest::newRow("batch with category")
+        << QStringList{u"--batch"_qs, u"--category"_qs, u"mtTime"_qs} << u"--batch"_qs;
+    QTest::newRow("two modes") << QStringList{u"--list"_qs, u"--batch"_qs} << u"--version"_qs;
+    QTest::newRow("list of unknown id") << QStringList{u"--list"_qs, u"mtarea"_qs} << u"mtArea"_qs;
+    QTest::newRow("help with more") << QStringList{u"--help"_qs, u"x"_qs} << u"--help"_qs;
+}
+
+void CliTest::usageErrors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, mentions);
+    test::TemporaryStore store;
+    const Run run = RunCli(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.contains(mentions), qPrintable(run.err));
+}
+
+void CliTest::listsCategoriesAndUnits() {
+    const Run all = RunCli({u"--list"_qs});
+    QCOMPARE(all.exitCode, 0);
+    const QStringList lines = all.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines.front(), u"mtLenght\tДлина\t20"_qs);
+    QCOMPARE(lines[6], u"mtTemperature\tТемпература\t5"_qs);
+    QCOMPARE(lines.back(), u"mtAngles\tУглы\t7"_qs);
+    const Run angles = RunCli({u"--list"_qs, u"mtAngles"_qs});
+    QCOMPARE(angles.out, u"Градус\nРадиан\nМинута\nМинута метрическая\nСекунда\n"
+                         u"Секунда метрическая\nГрад\n"_qs);
+}
+
+void CliTest::helpAndVersion() {
+    const Run help = RunCli({u"--help"_qs});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.contains(u"--batch"_qs));
+    const Run version = RunCli({u"--version"_qs});
+    QCOMPARE(version.out, u"unitconverter-cli 3.5.0.205\n"_qs);
+    QCOMPARE(version.exitCode, 0);
+}
+
+void CliTest::batch_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("good") << QByteArray("mtLenght\t1\tФут\tДюйм\nmtTime\t1\tМинута\tСекунда\n")
+                          << u"12\n60\n"_qs << 0;
+    QTest::newRow("no final newline, CRLF")
+        << QByteArray("mtLenght\t1\tФут\tДюйм\r\nmtAngles\t1\tГрадус\tМинута") << u"12\n60\n"_qs
+        << 0;
+    QTest::newRow("failing") << QByteArray("mtLenght\t1\tФут\tДюйм\nmtLenght\t,\tФут\tДюйм\n"
+                                           "mtLenght\t1e400\tФут\tДюйм\nmtLenght\t2\tФут\tДюйм\n")
+                             << u"12\nerror 13\nerror 6\n24\n"_qs << 1;
+    QTest::newRow("malformed")
+        << QByteArray("mtLenght\t1\tФут\n"              // three fields
+                      "mtLenght\t1\tФут\tДюйм\textra\n" // five fields
+                      "\n"                              // empty
+                      "mtLength\t1\tФут\tДюйм\n"        // unknown id
+                      "mtLenght\t1\tГрамм\tДюйм\n"      // unit of another category
+                      "mtLenght\t,\tФут\tДюйм\n"        // a failure as well
+                      "mtLenght\t3\tФут\tДюйм\n")
+        << u"error usage\nerror usage\nerror usage\nerror usage\nerror usage\nerror 13\n36\n"_qs
+        << 2;
+    QTest::newRow("empty input") << QByteArray() << u""_qs << 0;
+}
+
+void CliTest::batch() {
+    QFETCH(QByteArray, input);
+    QFETCH(QString, out);
+    QFETCH(int, exitCode);
+    test::TemporaryStore store;
+    const Run run = RunCli({u"--batch"_qs}, input);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void CliTest::batchStreams() {
+    test::TemporaryStore store;
+    QProcess process;
+    process.start(QFile::decodeName(qgetenv("UC_CLI")), {u"--batch"_qs});
+    QVERIFY(process.waitForStarted());
+    for (const char* line : {"mtLenght\t1\tФут\tДюйм\n", "mtLenght\t2\tФут\tДюйм\n"}) {
+        process.write(line);
+        // The answer comes while standard input is still open.
+        QVERIFY(process.waitForReadyRead(10000));
+        QVERIFY(process.canReadLine() || process.waitForReadyRead(10000));
+        QVERIFY(!process.readLine().isEmpty());
+    }
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+}
+
+void CliTest::batchBoundsLongLines() {
+    test::TemporaryStore store;
+    const QByteArray input =
+        "mtLenght\t" + QByteArray(200000, '1') + "\tФут\tДюйм\nmtLenght\t1\tФут\tДюйм\n";
+    const Run run = RunCli({u"--batch"_qs}, input);
+    QCOMPARE(run.out, u"error usage\n12\n"_qs);
+    QCOMPARE(run.exitCode, 2);
+}
+
+void CliTest::neverWritesTheStore() {
+    test::TemporaryStore store;
+    RunCli({u"1"_qs, u"Метр"_qs, u"Дюйм"_qs});
+    RunCli({u"--batch"_qs}, "mtLenght\t1\tФут\tДюйм\n");
+    RunCli({u"--list"_qs});
+    QVERIFY(!QFileInfo::exists(store.filePath()));
+    QVERIFY(QDir(store.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "test_cli.moc"

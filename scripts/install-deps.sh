@@ -12,7 +12,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool xclip imagemagick
   clang libclang-rt-14-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it, and runs the packaged command-line converter
+# from the unpacked tree.
+set -euo pipefail
+build="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
+deb=$(ls "$work"/out/*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+grep -q 'libqt6core6' <<<"$depends"
+grep -q 'libqt6widgets6' <<<"$depends"
+
+dpkg-deb -x "$deb" "$work/root"
+for f in usr/bin/unitconverter usr/bin/unitconverter-cli \
+         usr/share/applications/org.quillmore.UnitConverter.desktop \
+         usr/share/metainfo/org.quillmore.UnitConverter.metainfo.xml \
+         usr/share/man/man1/unitconverter-cli.1; do
+  test -e "$work/root/$f" || { echo "missing from the package: $f"; exit 1; }
+done
+export XDG_CONFIG_HOME="$work/config"
+result=$(LC_ALL=ru_RU.UTF-8 "$work/root/usr/bin/unitconverter-cli" 1 Метр Дюйм)
+[ "$result" = "39,3701" ] || { echo "packaged converter printed: $result"; exit 1; }
+echo "packaged unitconverter-cli works"

@@ -1,15 +1,68 @@
-// A helper process for the multi-process store tests.
+// A helper process for the multi-process and fault tests of the store.
 //   store_writer distinct PREFIX COUNT  writes PREFIX_0 .. PREFIX_{COUNT-1}, value = index
 //   store_writer loop NAME              writes NAME = 1, 2, 3 ... for ever, printing
 //                                       each number once its write has returned
+//   store_writer watch                  reads the store file in a loop until stdin closes;
+//                                       exits 1 at the first file that does not parse,
+//                                       else prints the number of reads
+//   store_writer write NAME VALUE       one write, then prints what NAME reads back
+//   store_writer full NAME VALUE        the same on a "full disk": no file may grow
 
 #include "prefs/Preferences.h"
+#include "prefs/RegistryDocument.h"
+#include "prefs/RegistryFile.h"
 
 #include <QCoreApplication>
 #include <QString>
 
+#include <QFile>
+
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+const char16_t* Name(const QString& name) {
+    return reinterpret_cast<const char16_t*>(name.utf16());
+}
+
+bool StdinClosed() {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&fd, 1, 0) <= 0) {
+        return false;
+    }
+    char c;
+    return ::read(STDIN_FILENO, &c, 1) <= 0;
+}
+
+int Watch() {
+    long reads = 0;
+    while (!StdinClosed()) {
+        QFile file(uc::prefs::StoreFilePath());
+        if (file.open(QIODevice::ReadOnly) &&
+            !uc::prefs::RegistryDocument::Parse(file.readAll()).has_value()) {
+            std::printf("torn file after %ld reads\n", reads);
+            return 1;
+        }
+        ++reads;
+    }
+    std::printf("%ld\n", reads);
+    return 0;
+}
+
+int WriteAndReadBack(const QString& name, const QString& value) {
+    uc::prefs::WritePreference(Name(name), value);
+    const std::optional<QString> read = uc::prefs::ReadPreference(Name(name));
+    std::printf("%s\n", read ? qPrintable(*read) : "<none>");
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -17,21 +70,33 @@ int main(int argc, char* argv[]) {
         const QString prefix = QString::fromLocal8Bit(argv[2]);
         const int count = std::atoi(argv[3]);
         for (int i = 0; i < count; ++i) {
-            uc::prefs::WritePreference(
-                reinterpret_cast<const char16_t*>((prefix + u'_' + QString::number(i)).utf16()),
-                QString::number(i));
+            uc::prefs::WritePreference(Name(prefix + u'_' + QString::number(i)),
+                                       QString::number(i));
         }
         return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "loop") == 0) {
         const QString name = QString::fromLocal8Bit(argv[2]);
         for (long i = 1;; ++i) {
-            uc::prefs::WritePreference(reinterpret_cast<const char16_t*>(name.utf16()),
-                                       QString::number(i));
+            uc::prefs::WritePreference(Name(name), QString::number(i));
             std::printf("%ld\n", i);
             std::fflush(stdout);
         }
     }
-    std::fprintf(stderr, "usage: store_writer distinct PREFIX COUNT | loop NAME\n");
+    if (argc == 2 && std::strcmp(argv[1], "watch") == 0) {
+        return Watch();
+    }
+    if (argc == 4 && std::strcmp(argv[1], "write") == 0) {
+        return WriteAndReadBack(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    if (argc == 4 && std::strcmp(argv[1], "full") == 0) {
+        // No file may grow past one byte: every write meets a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1, 1};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return WriteAndReadBack(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    std::fprintf(stderr, "usage: store_writer distinct PREFIX COUNT | loop NAME | watch | "
+                         "write NAME VALUE | full NAME VALUE\n");
     return 2;
 }

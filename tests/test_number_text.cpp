@@ -87,6 +87,9 @@ void NumberTextTest::parse_data() {
     QTest::newRow("exponent") << "1,5E+3" << comma << 0 << 1500.0;
     QTest::newRow("small exponent") << "2e-2" << comma << 0 << 0.02;
     QTest::newRow("underflow reads as zero") << "1e-400" << comma << 0 << 0.0;
+    QTest::newRow("subnormal reads as zero") << "-1,5e-310" << comma << 0 << 0.0;
+    QTest::newRow("smallest normal")
+        << "2,2250738585072014e-308" << comma << 0 << 2.2250738585072014e-308;
     QTest::newRow("lone comma") << "," << comma << 13 << 0.0;
     QTest::newRow("two commas") << "1,2,3" << comma << 13 << 0.0;
     QTest::newRow("empty") << "" << comma << 13 << 0.0;

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 namespace uc {
@@ -127,7 +128,9 @@ std::optional<double> ParseNumber(QStringView text, QChar separator, AppError& e
     double value = 0;
     const auto [end, ec] = std::from_chars(buffer + (buffer[0] == '+' ? 1 : 0), buffer + n, value);
     if (ec == std::errc() && end == buffer + n) {
-        return value;
+        // Below the smallest normal double a number keeps too few digits to come back
+        // the same from its text, so it reads as zero like anything smaller.
+        return std::fabs(value) < std::numeric_limits<double>::min() ? 0.0 : value;
     }
     // Out of range one way or the other: strtod tells an overflow from an underflow.
     buffer[n] = '\0';

@@ -26,7 +26,7 @@ QString FormatSingle(float value);
 // Reads a number: an optional sign, digits with at most one decimal separator, and an
 // optional exponent; at least one digit before the exponent. Anything else is a type
 // mismatch (13); a magnitude beyond the range of a double is an overflow (6). Values
-// too small for a double read as zero.
+// below the smallest normal double read as zero.
 std::optional<double> ParseNumber(QStringView text, QChar separator, AppError& error);
 std::optional<double> ParseNumber(QStringView text, AppError& error);
 

@@ -28,29 +28,35 @@ QString CString(const QString& text) {
     return nul < 0 ? text : text.left(nul);
 }
 
-// The full key path with its root name, or nothing for a path the store refuses: an
-// unknown root, an empty key name, or control characters, which a key name may not
-// hold in the file.
+// The full key path with its root name, or nothing for an unknown root or a path the
+// store refuses.
 std::optional<QString> FullPath(RootKey root, const QString& keyPath) {
     const QString rootName = RootName(root);
-    if (rootName.isEmpty()) {
+    if (rootName.isEmpty() || !IsStorableKeyPath(keyPath)) {
         return std::nullopt;
     }
     const QString path = CString(keyPath);
+    return path.isEmpty() ? rootName : rootName + QLatin1Char('\\') + path;
+}
+
+} // namespace
+
+bool IsStorableKeyPath(const QString& keyPath) {
+    const QString path = CString(keyPath);
     if (path.isEmpty()) {
-        return rootName;
+        return true; // the root itself
     }
     for (const QChar c : path) {
+        // A key name may not hold a line break or other control character in the file.
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-            return std::nullopt;
+            return false;
         }
     }
-    if (path.startsWith(QLatin1Char('\\')) || path.endsWith(QLatin1Char('\\')) ||
-        path.contains(QLatin1String("\\\\"))) {
-        return std::nullopt;
-    }
-    return rootName + QLatin1Char('\\') + path;
+    return !path.startsWith(QLatin1Char('\\')) && !path.endsWith(QLatin1Char('\\')) &&
+           !path.contains(QLatin1String("\\\\"));
 }
+
+namespace {
 
 const RegistryValue* FindStoredValue(const RegistryDocument& document, const QString& path,
                                      const QString& valueName) {

@@ -22,6 +22,11 @@ inline constexpr RootKey HKEY_CURRENT_USER = RootKey::CurrentUser;
 // Key paths are backslash-separated and relative to the root; names and paths compare
 // case-insensitively. Names and paths are C strings to the store: they end at a NUL.
 
+// Whether the store keeps keys under this path: not for empty key names (a leading,
+// trailing or doubled backslash) or control characters. Routines given any other path
+// do nothing and read nothing.
+bool IsStorableKeyPath(const QString& keyPath);
+
 // Creates the key and every missing key on its path.
 void EnsureKeyExists(RootKey root, const QString& keyPath);
 

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6
-  qt6-tools-dev qt6-tools-dev-tools qt6-multimedia-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-multimedia-dev libqt6opengl6-dev
   libgl-dev libxkbcommon-dev
   libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core

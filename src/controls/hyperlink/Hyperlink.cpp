@@ -1,0 +1,484 @@
+#include "Hyperlink.h"
+
+#include "HyperlinkLabel.h"
+#include "PropertyBag.h"
+#include "PropertyError.h"
+#include "WavePlayer.h"
+#include "platform/ShellOpen.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include <limits>
+
+static void InitHyperlinkResources() {
+    Q_INIT_RESOURCE(hyperlink);
+}
+
+namespace uc::hyperlink {
+
+namespace {
+
+// Layout is in pixels; the control's mouse events speak twips.
+constexpr float kTwipsPerPixel = 15.0f;
+
+const QString kDefaultCaptionOnWrite = QStringLiteral("Hyperlink AX");
+const QString kDefaultCaptionOnRead = QStringLiteral("Hyperlink AX II");
+constexpr ColorValue kDefaultForeColorOnWrite = RgbColor(64, 64, 64);
+constexpr ColorValue kDefaultHoverColor = RgbColor(255, 0, 0);
+
+QFont DesignFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    font.setUnderline(true);
+    return font;
+}
+
+qint16 ButtonCode(Qt::MouseButtons buttons) {
+    qint16 code = 0;
+    if (buttons & Qt::LeftButton) {
+        code |= 1;
+    }
+    if (buttons & Qt::RightButton) {
+        code |= 2;
+    }
+    if (buttons & Qt::MiddleButton) {
+        code |= 4;
+    }
+    return code;
+}
+
+qint16 ShiftCode(Qt::KeyboardModifiers modifiers) {
+    qint16 code = 0;
+    if (modifiers & Qt::ShiftModifier) {
+        code |= 1;
+    }
+    if (modifiers & Qt::ControlModifier) {
+        code |= 2;
+    }
+    if (modifiers & Qt::AltModifier) {
+        code |= 4;
+    }
+    return code;
+}
+
+// Narrows to 16 bits as the label stores it and checks the label's range.
+qint16 CheckedLabelValue(qint32 value, qint16 highest) {
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max()) {
+        throw PropertyError::Overflow();
+    }
+    if (value < 0 || value > highest) {
+        throw PropertyError::InvalidValue();
+    }
+    return qint16(value);
+}
+
+QCursor HandCursor() {
+    InitHyperlinkResources();
+    // The hand's fingertip is the hot spot.
+    const QIcon icon(QStringLiteral(":/hyperlink/hand.png"));
+    const qreal ratio =
+        qGuiApp->primaryScreen() != nullptr ? qGuiApp->primaryScreen()->devicePixelRatio() : 1.0;
+    return QCursor(icon.pixmap(QSize(32, 32), ratio), 5, 0);
+}
+
+// Puts the busy pointer over every window of the program and takes it away again on
+// every way out, so a failing open never leaves the program looking busy.
+class BusyPointer {
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+} // namespace
+
+Hyperlink::Hyperlink(QWidget* parent)
+    : QWidget(parent), lblHyperLink_(new HyperlinkLabel(this)), myTimer_(new QTimer(this)) {
+    InitHyperlinkResources();
+    lblHyperLink_->setObjectName(QStringLiteral("lblHyperLink"));
+    myTimer_->setObjectName(QStringLiteral("myTimer"));
+    myTimer_->setInterval(kHoverPollMilliseconds);
+
+    resize(117, 61);
+    lblHyperLink_->setGeometry(0, 0, 44, 13);
+    lblHyperLink_->SetLabelFont(DesignFont());
+    lblHyperLink_->SetCaption(QStringLiteral("Hyperlink"));
+    lblHyperLink_->SetForeColor(kColorActiveTitleBar);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    connect(lblHyperLink_, &HyperlinkLabel::CaptionChanged, this, [this] {
+        FitSize();
+        emit Change();
+    });
+    connect(lblHyperLink_, &HyperlinkLabel::MouseMoved, this, &Hyperlink::OnLabelMouseMove);
+    connect(lblHyperLink_, &HyperlinkLabel::MousePressed, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos) {
+                emit MouseDown(ButtonCode(button), ShiftCode(modifiers),
+                               float(pos.x()) * kTwipsPerPixel, float(pos.y()) * kTwipsPerPixel);
+            });
+    connect(lblHyperLink_, &HyperlinkLabel::MouseReleased, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos) {
+                emit MouseUp(ButtonCode(button), ShiftCode(modifiers),
+                             float(pos.x()) * kTwipsPerPixel, float(pos.y()) * kTwipsPerPixel);
+            });
+    connect(lblHyperLink_, &HyperlinkLabel::Clicked, this, &Hyperlink::OnLabelClick);
+    connect(myTimer_, &QTimer::timeout, this, &Hyperlink::OnTimerTick);
+    FitSize();
+}
+
+Hyperlink::~Hyperlink() = default;
+
+QString Hyperlink::PropertyDescription(const QString& propertyName) {
+    const QMetaObject& meta = staticMetaObject;
+    const QByteArray key = "Description:" + propertyName.toLatin1();
+    const int index = meta.indexOfClassInfo(key.constData());
+    return index < 0 ? QString() : QString::fromLatin1(meta.classInfo(index).value());
+}
+
+bool Hyperlink::Enabled() const {
+    return lblHyperLink_->isEnabledTo(this);
+}
+
+void Hyperlink::SetEnabled(bool New_Enabled) {
+    lblHyperLink_->setEnabled(New_Enabled);
+    ReportChange("Enabled");
+}
+
+QFont Hyperlink::Font() const {
+    return lblHyperLink_->font();
+}
+
+void Hyperlink::SetFont(const QFont& New_Font) {
+    lblHyperLink_->SetLabelFont(New_Font);
+    ReportChange("Font");
+    FitSize();
+}
+
+void Hyperlink::SetHyperLink(const QString& New_HyperLink) {
+    hyperLink_ = New_HyperLink.trimmed();
+    ReportChange("HyperLink");
+}
+
+QString Hyperlink::Caption() const {
+    return lblHyperLink_->Caption();
+}
+
+void Hyperlink::SetCaption(const QString& New_Caption) {
+    lblHyperLink_->SetCaption(New_Caption);
+    ReportChange("Caption");
+    FitSize();
+}
+
+qint32 Hyperlink::Alignment() const {
+    return lblHyperLink_->TextAlignment();
+}
+
+void Hyperlink::SetAlignment(qint32 New_Alignment) {
+    lblHyperLink_->SetTextAlignment(CheckedLabelValue(New_Alignment, 2));
+    ReportChange("Alignment");
+    FitSize();
+}
+
+bool Hyperlink::AutoSize() const {
+    return lblHyperLink_->AutoSize();
+}
+
+void Hyperlink::SetAutoSize(bool New_AutoSize) {
+    lblHyperLink_->SetAutoSize(New_AutoSize);
+    ReportChange("AutoSize");
+    FitSize();
+}
+
+void Hyperlink::SetHoverColor(ColorValue New_HoverColor) {
+    hoverColor_ = New_HoverColor;
+    ReportChange("HoverColor");
+}
+
+qint32 Hyperlink::Appearance() const {
+    return lblHyperLink_->Appearance();
+}
+
+void Hyperlink::SetAppearance(qint32 New_Appearance) {
+    lblHyperLink_->SetAppearance(CheckedLabelValue(New_Appearance, 1));
+    ReportChange("Appearance");
+    FitSize();
+}
+
+qint32 Hyperlink::BorderStyle() const {
+    return lblHyperLink_->BorderStyle();
+}
+
+void Hyperlink::SetBorderStyle(qint32 New_BorderStyle) {
+    lblHyperLink_->SetBorderStyle(CheckedLabelValue(New_BorderStyle, 1));
+    ReportChange("BorderStyle");
+    FitSize();
+}
+
+ColorValue Hyperlink::ForeColor() const {
+    return lblHyperLink_->ForeColor();
+}
+
+void Hyperlink::SetForeColor(ColorValue New_ForeColor) {
+    lblHyperLink_->SetForeColor(New_ForeColor);
+    ReportChange("ForeColor");
+}
+
+ColorValue Hyperlink::BackColor() const {
+    return lblHyperLink_->BackColor();
+}
+
+void Hyperlink::SetBackColor(ColorValue New_BackColor) {
+    lblHyperLink_->SetBackColor(New_BackColor);
+    ReportChange("BackColor");
+}
+
+void Hyperlink::SetAutoToolTip(bool New_AutoToolTip) {
+    autoToolTip_ = New_AutoToolTip;
+    ReportChange("AutoToolTip");
+}
+
+void Hyperlink::SetSoundOn(bool New_SoundOn) {
+    soundOn_ = New_SoundOn;
+    ReportChange("SoundOn");
+}
+
+void Hyperlink::SetMOUnderline(bool New_MOUnderline) {
+    moUnderline_ = New_MOUnderline;
+    ReportChange("MOUnderline");
+}
+
+void Hyperlink::SetMOPointer(bool New_MOPointer) {
+    moPointer_ = New_MOPointer;
+    ReportChange("MOPointer");
+}
+
+void Hyperlink::SetSoundID(qint32 New_SoundID) {
+    soundID_ = New_SoundID;
+    ReportChange("SoundID");
+}
+
+void Hyperlink::WriteAlignment(qint32 value) {
+    try {
+        SetAlignment(value);
+    } catch (const PropertyError& error) {
+        qWarning("Hyperlink: Alignment %d refused: %s", int(value), error.what());
+    }
+}
+
+void Hyperlink::WriteAppearance(qint32 value) {
+    try {
+        SetAppearance(value);
+    } catch (const PropertyError& error) {
+        qWarning("Hyperlink: Appearance %d refused: %s", int(value), error.what());
+    }
+}
+
+void Hyperlink::WriteBorderStyle(qint32 value) {
+    try {
+        SetBorderStyle(value);
+    } catch (const PropertyError& error) {
+        qWarning("Hyperlink: BorderStyle %d refused: %s", int(value), error.what());
+    }
+}
+
+void Hyperlink::ReportChange(const char* name) {
+    emit PropertyChanged(QString::fromLatin1(name));
+    const QMetaObject* meta = metaObject();
+    const int index = meta->indexOfProperty(name);
+    if (index >= 0) {
+        const QMetaMethod notify = meta->property(index).notifySignal();
+        if (notify.isValid()) {
+            notify.invoke(this, Qt::DirectConnection);
+        }
+    }
+}
+
+void Hyperlink::InitProperties() {
+    hyperLink_ = QString::fromUtf16(kPlaceholderAddress);
+    hoverColor_ = kDefaultHoverColor;
+    autoToolTip_ = true;
+    soundOn_ = false;
+    moUnderline_ = false;
+    moPointer_ = false;
+}
+
+void Hyperlink::WriteProperties(PropertyBag& bag) const {
+    const QString placeholder = QString::fromUtf16(kPlaceholderAddress);
+    bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
+    bag.WriteProperty(QStringLiteral("Font"), Font(), ContainerFont());
+    bag.WriteProperty(QStringLiteral("Caption"), Caption(), kDefaultCaptionOnWrite);
+    bag.WriteProperty(QStringLiteral("Alignment"), qint16(Alignment()), qint16(0));
+    bag.WriteProperty(QStringLiteral("AutoSize"), AutoSize(), true);
+    bag.WriteProperty(QStringLiteral("HoverColor"), qint32(hoverColor_),
+                      qint32(kDefaultHoverColor));
+    bag.WriteProperty(QStringLiteral("HyperLink"), hyperLink_, placeholder);
+    bag.WriteProperty(QStringLiteral("Appearance"), qint16(Appearance()), qint16(1));
+    bag.WriteProperty(QStringLiteral("BorderStyle"), qint16(BorderStyle()), qint16(0));
+    bag.WriteProperty(QStringLiteral("ForeColor"), qint32(ForeColor()),
+                      qint32(kDefaultForeColorOnWrite));
+    bag.WriteProperty(QStringLiteral("BackColor"), qint32(BackColor()), qint32(kColorButtonFace));
+    bag.WriteProperty(QStringLiteral("AutoToolTip"), autoToolTip_, true);
+    bag.WriteProperty(QStringLiteral("MOUnderline"), moUnderline_, false);
+    bag.WriteProperty(QStringLiteral("MOPointer"), moPointer_, false);
+}
+
+void Hyperlink::ReadProperties(const PropertyBag& bag) {
+    const QString placeholder = QString::fromUtf16(kPlaceholderAddress);
+    lblHyperLink_->SetLabelFont(bag.ReadFont(QStringLiteral("Font"), ContainerFont()));
+    lblHyperLink_->setEnabled(bag.ReadBool(QStringLiteral("Enabled"), true));
+    // The label reports the new caption, so the size is fitted and Change raised here.
+    lblHyperLink_->SetCaption(bag.ReadText(QStringLiteral("Caption"), kDefaultCaptionOnRead));
+    const qint16 alignment = bag.ReadInt16(QStringLiteral("Alignment"), 0);
+    lblHyperLink_->SetTextAlignment(CheckedLabelValue(alignment, 2));
+    lblHyperLink_->SetAutoSize(bag.ReadBool(QStringLiteral("AutoSize"), true));
+    hyperLink_ = bag.ReadText(QStringLiteral("HyperLink"), placeholder);
+    hoverColor_ = ColorValue(bag.ReadInt32(QStringLiteral("HoverColor"), kDefaultHoverColor));
+    lblHyperLink_->SetAppearance(
+        CheckedLabelValue(bag.ReadInt16(QStringLiteral("Appearance"), 1), 1));
+    lblHyperLink_->SetBorderStyle(
+        CheckedLabelValue(bag.ReadInt16(QStringLiteral("BorderStyle"), 0), 1));
+    lblHyperLink_->SetForeColor(
+        ColorValue(bag.ReadInt32(QStringLiteral("ForeColor"), qint32(ContainerForeColor()))));
+    lblHyperLink_->SetBackColor(
+        ColorValue(bag.ReadInt32(QStringLiteral("BackColor"), qint32(ContainerBackColor()))));
+    autoToolTip_ = bag.ReadBool(QStringLiteral("AutoToolTip"), true);
+    moUnderline_ = bag.ReadBool(QStringLiteral("MOUnderline"), false);
+    moPointer_ = bag.ReadBool(QStringLiteral("MOPointer"), false);
+    FitSize();
+}
+
+void Hyperlink::FitSize() {
+    lblHyperLink_->move(0, 0);
+    if (lblHyperLink_->AutoSize()) {
+        resize(lblHyperLink_->size());
+    } else {
+        lblHyperLink_->resize(size());
+    }
+    updateGeometry();
+}
+
+QSize Hyperlink::sizeHint() const {
+    return lblHyperLink_->AutoSize() ? lblHyperLink_->size() : size();
+}
+
+void Hyperlink::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitSize();
+}
+
+void Hyperlink::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        lblHyperLink_->UpdateColors();
+    }
+    QWidget::changeEvent(event);
+}
+
+QFont Hyperlink::ContainerFont() const {
+    return parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
+}
+
+ColorValue Hyperlink::ContainerForeColor() const {
+    // A container that paints with the desktop's colours hands on the system colour,
+    // so the link keeps following the theme.
+    if (parentWidget() != nullptr &&
+        parentWidget()->palette().isBrushSet(QPalette::Active, QPalette::WindowText)) {
+        return FromQColor(parentWidget()->palette().color(QPalette::WindowText));
+    }
+    return kColorButtonText;
+}
+
+ColorValue Hyperlink::ContainerBackColor() const {
+    if (parentWidget() != nullptr &&
+        parentWidget()->palette().isBrushSet(QPalette::Active, QPalette::Window)) {
+        return FromQColor(parentWidget()->palette().color(QPalette::Window));
+    }
+    return kColorButtonFace;
+}
+
+void Hyperlink::OnLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                                 QPointF pos) {
+    if (isHovering_) {
+        return;
+    }
+    isHovering_ = true;
+    if (moPointer_) {
+        lblHyperLink_->setCursor(HandCursor());
+    }
+    normalForeColor_ = lblHyperLink_->ForeColor();
+    lblHyperLink_->SetForeColor(hoverColor_);
+    if (moUnderline_) {
+        QFont font = lblHyperLink_->font();
+        font.setUnderline(true);
+        lblHyperLink_->SetLabelFont(font);
+    }
+    lblHyperLink_->setToolTip(autoToolTip_ ? hyperLink_ : toolTip());
+    myTimer_->start();
+    emit MouseOver(ButtonCode(buttons), ShiftCode(modifiers), float(pos.x()) * kTwipsPerPixel,
+                   float(pos.y()) * kTwipsPerPixel);
+}
+
+void Hyperlink::OnTimerTick() {
+    if (!IsPointerOverControl()) {
+        EndHover();
+        myTimer_->stop();
+    }
+}
+
+bool Hyperlink::IsPointerOverControl() const {
+    // The label has a widget of its own here and always covers the control, so either
+    // one under the pointer means the link.
+    const QWidget* under = QApplication::widgetAt(QCursor::pos());
+    return under == this || under == lblHyperLink_;
+}
+
+void Hyperlink::EndHover() {
+    isHovering_ = false;
+    lblHyperLink_->SetForeColor(normalForeColor_);
+    if (moUnderline_ && !ContainerFont().underline()) {
+        QFont font = lblHyperLink_->font();
+        font.setUnderline(false);
+        lblHyperLink_->SetLabelFont(font);
+    }
+    emit MouseOut();
+}
+
+void Hyperlink::OnLabelClick() {
+    if (!hyperLink_.isEmpty()) {
+        // Neither a missing sound nor a desktop that cannot open the address may stop
+        // the click: each step's failure is swallowed and the next one runs.
+        if (soundOn_) {
+            try {
+                PlayResourceSound(soundID_, QStringLiteral("SOUND"));
+            } catch (...) {
+            }
+        }
+        try {
+            const BusyPointer busy;
+            platform::ShellOpen(hyperLink_);
+        } catch (...) {
+        }
+    }
+    emit Click();
+}
+
+void Hyperlink::PlayResourceSound(qint32 soundId, const QString& type) {
+    QFile resource(QStringLiteral(":/%1/%2").arg(type.toLower()).arg(soundId));
+    if (resource.open(QIODevice::ReadOnly)) {
+        soundData_ = resource.readAll();
+    }
+    if (soundData_.isEmpty()) {
+        return;
+    }
+    PlayWave(soundData_);
+}
+
+} // namespace uc::hyperlink

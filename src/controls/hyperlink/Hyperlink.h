@@ -1,0 +1,202 @@
+#pragma once
+
+#include "ColorValue.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+class QTimer;
+
+namespace uc::hyperlink {
+
+class HyperlinkLabel;
+class PropertyBag;
+
+// A one-line text link: it takes the hover colour (and optionally an underline and the
+// hand pointer) while the mouse is over it, and hands its address to the desktop when
+// clicked. Forms either place a new instance (InitProperties) or restore one from its
+// saved-property set (ReadProperties).
+//
+// Every setter tells the container which property changed, through PropertyChanged and
+// the property's notify signal, so that a form designer can mark the form modified.
+// Mouse coordinates in the events are twips (15 per pixel) from the control's corner.
+class Hyperlink : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(QFont Font READ Font WRITE SetFont NOTIFY FontChanged)
+    Q_PROPERTY(QString HyperLink READ HyperLink WRITE SetHyperLink NOTIFY HyperLinkChanged)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption NOTIFY CaptionChanged)
+    Q_PROPERTY(qint32 Alignment READ Alignment WRITE WriteAlignment NOTIFY AlignmentChanged)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize NOTIFY AutoSizeChanged)
+    Q_PROPERTY(uint HoverColor READ HoverColor WRITE SetHoverColor NOTIFY HoverColorChanged)
+    Q_PROPERTY(qint32 Appearance READ Appearance WRITE WriteAppearance NOTIFY AppearanceChanged)
+    Q_PROPERTY(qint32 BorderStyle READ BorderStyle WRITE WriteBorderStyle NOTIFY BorderStyleChanged)
+    Q_PROPERTY(uint ForeColor READ ForeColor WRITE SetForeColor NOTIFY ForeColorChanged)
+    Q_PROPERTY(uint BackColor READ BackColor WRITE SetBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(bool AutoToolTip READ AutoToolTip WRITE SetAutoToolTip NOTIFY AutoToolTipChanged)
+    Q_PROPERTY(bool SoundOn READ SoundOn WRITE SetSoundOn NOTIFY SoundOnChanged)
+    Q_PROPERTY(bool MOUnderline READ MOUnderline WRITE SetMOUnderline NOTIFY MOUnderlineChanged)
+    Q_PROPERTY(bool MOPointer READ MOPointer WRITE SetMOPointer NOTIFY MOPointerChanged)
+    Q_PROPERTY(qint32 SoundID READ SoundID WRITE SetSoundID NOTIFY SoundIDChanged)
+
+    Q_CLASSINFO("Description:Enabled", "Returns/sets a value that determines whether an object "
+                                       "can respond to user-generated events.")
+    Q_CLASSINFO("Description:Font", "Returns a Font object.")
+    Q_CLASSINFO("Description:HyperLink",
+                "Returns/sets the website or email address to open when clicked.")
+    Q_CLASSINFO("Description:Caption", "Returns/sets an objects caption.")
+    Q_CLASSINFO("Description:Alignment",
+                "Returns/sets whether or not an object is aligned left, middle or right.")
+    Q_CLASSINFO("Description:AutoSize",
+                "Returns/sets whether or not an object is sized to fit it's caption.")
+    Q_CLASSINFO("Description:HoverColor",
+                "Returns/sets the hover color used to display text and graphics in an object.")
+    Q_CLASSINFO("Description:Appearance",
+                "Returns/sets whether or not an object is painted at run time with 3-D effects.")
+    Q_CLASSINFO("Description:BorderStyle", "Returns/sets the border style for an object.")
+    Q_CLASSINFO("Description:ForeColor", "Returns/sets the foreground color used to display "
+                                         "text and graphics in an object.")
+    Q_CLASSINFO("Description:BackColor", "Returns/sets the background color used to display "
+                                         "text and graphics in an object.")
+    Q_CLASSINFO("Description:AutoToolTip", "Returns/sets the auto tooltip property.")
+    Q_CLASSINFO("Description:SoundOn", "Sets/Returns sound when clicked On/Off")
+    Q_CLASSINFO("Description:SoundID", "Sets/Returns current sound to be used when clicked.")
+
+public:
+    // The address a newly placed link opens until it is given its own.
+    static constexpr char16_t kPlaceholderAddress[] = u"http://www.example.org/";
+    static constexpr int kHoverPollMilliseconds = 50;
+
+    explicit Hyperlink(QWidget* parent = nullptr);
+    ~Hyperlink() override;
+
+    // The one-line description of a property as a property list shows it; empty for
+    // the properties that have none.
+    static QString PropertyDescription(const QString& propertyName);
+
+    bool Enabled() const;
+    void SetEnabled(bool New_Enabled);
+    QFont Font() const;
+    void SetFont(const QFont& New_Font);
+    QString HyperLink() const { return hyperLink_; }
+    // Stored without leading and trailing spaces.
+    void SetHyperLink(const QString& New_HyperLink);
+    QString Caption() const;
+    void SetCaption(const QString& New_Caption);
+    // 0 left, 1 right, 2 centre. Throws PropertyError for anything else.
+    qint32 Alignment() const;
+    void SetAlignment(qint32 New_Alignment);
+    bool AutoSize() const;
+    void SetAutoSize(bool New_AutoSize);
+    ColorValue HoverColor() const { return hoverColor_; }
+    void SetHoverColor(ColorValue New_HoverColor);
+    // 0 flat, 1 three-dimensional. Throws PropertyError for anything else.
+    qint32 Appearance() const;
+    void SetAppearance(qint32 New_Appearance);
+    // 0 none, 1 single line. Throws PropertyError for anything else.
+    qint32 BorderStyle() const;
+    void SetBorderStyle(qint32 New_BorderStyle);
+    ColorValue ForeColor() const;
+    void SetForeColor(ColorValue New_ForeColor);
+    ColorValue BackColor() const;
+    void SetBackColor(ColorValue New_BackColor);
+    bool AutoToolTip() const { return autoToolTip_; }
+    void SetAutoToolTip(bool New_AutoToolTip);
+    bool SoundOn() const { return soundOn_; }
+    void SetSoundOn(bool New_SoundOn);
+    bool MOUnderline() const { return moUnderline_; }
+    void SetMOUnderline(bool New_MOUnderline);
+    bool MOPointer() const { return moPointer_; }
+    void SetMOPointer(bool New_MOPointer);
+    qint32 SoundID() const { return soundID_; }
+    void SetSoundID(qint32 New_SoundID);
+
+    // The values of a link placed on a form for the first time.
+    void InitProperties();
+    // The saved-property set: only values that differ from the defaults are written.
+    void WriteProperties(PropertyBag& bag) const;
+    // Restores a saved-property set; absent keys take their defaults. Values go in
+    // without reporting changes. Throws PropertyError for a value of the wrong type.
+    void ReadProperties(const PropertyBag& bag);
+
+    // Keeps the label and the control the same size: the control follows the text
+    // while AutoSize is on, the label fills the control otherwise.
+    void FitSize();
+
+    bool IsHovering() const { return isHovering_; }
+    // True while the window under the pointer is this link, not one lying on top of it.
+    bool IsPointerOverControl() const;
+    void EndHover();
+    // Loads the resource `:/<type>/<id>` into the sound data and plays it in the
+    // background; silent when there is no such resource or it cannot be played.
+    void PlayResourceSound(qint32 soundId, const QString& type);
+    QByteArray SoundData() const { return soundData_; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void Click();
+    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseOver(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseOut();
+    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+    void Change();
+
+    // Carries the name of the property a setter changed.
+    void PropertyChanged(const QString& name);
+
+    void EnabledChanged();
+    void FontChanged();
+    void HyperLinkChanged();
+    void CaptionChanged();
+    void AlignmentChanged();
+    void AutoSizeChanged();
+    void HoverColorChanged();
+    void AppearanceChanged();
+    void BorderStyleChanged();
+    void ForeColorChanged();
+    void BackColorChanged();
+    void AutoToolTipChanged();
+    void SoundOnChanged();
+    void MOUnderlineChanged();
+    void MOPointerChanged();
+    void SoundIDChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Property writes through the meta-object (a form designer's property list) must
+    // not throw into the caller's event loop: a refused value is reported and dropped.
+    void WriteAlignment(qint32 value);
+    void WriteAppearance(qint32 value);
+    void WriteBorderStyle(qint32 value);
+
+    void ReportChange(const char* name);
+    QFont ContainerFont() const;
+    ColorValue ContainerForeColor() const;
+    ColorValue ContainerBackColor() const;
+
+    void OnLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pos);
+    void OnLabelClick();
+    void OnTimerTick();
+
+    HyperlinkLabel* lblHyperLink_;
+    QTimer* myTimer_;
+
+    QByteArray soundData_;
+    bool soundOn_ = false;
+    bool moUnderline_ = false;
+    bool moPointer_ = false;
+    qint32 soundID_ = 0;
+    bool autoToolTip_ = false;
+    QString hyperLink_;
+    ColorValue hoverColor_ = 0;
+    bool isHovering_ = false;
+    ColorValue normalForeColor_ = 0;
+};
+
+} // namespace uc::hyperlink

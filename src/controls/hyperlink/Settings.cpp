@@ -1,0 +1,140 @@
+#include "Settings.h"
+
+#include "Hyperlink.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace uc::hyperlink {
+
+namespace {
+
+// The page is laid out in twips, 15 to a pixel.
+QRect Twips(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+QFont PageFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QFont CaptionFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, const QRect& place, const QFont& font) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setFont(font);
+    widget->setGeometry(place);
+    return widget;
+}
+
+// The places are measured for narrower fonts than the ones fontconfig gives for the
+// page's; a check box grows to the right rather than cut its caption.
+QCheckBox* WideEnough(QCheckBox* box) {
+    box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+    return box;
+}
+
+} // namespace
+
+Settings::Settings(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Settings"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setFont(PageFont());
+    setFixedSize(Twips(0, 0, 6375, 3375).size());
+    // One background under the page and the check box that covers the frame's edge,
+    // whatever the hosting dialog paints around it.
+    setAutoFillBackground(true);
+
+    // The frame's caption would lie under chkEnabled and never show; Qt's styles draw
+    // it further left than the check box reaches, so the frame goes without one.
+    Frame1 = Place(new QGroupBox(this), "Frame1", Twips(120, 240, 6135, 3015), CaptionFont());
+    // The frame's font would pass to its children; these show the page's font.
+    lblHyperLink = Place(new QLabel(QStringLiteral("Адрес:"), Frame1), "lblHyperLink",
+                         Twips(240, 360, 2700, 240), CaptionFont());
+    txtHyperLink =
+        Place(new QLineEdit(Frame1), "txtHyperLink", Twips(240, 615, 5655, 300), PageFont());
+    lblCaption = Place(new QLabel(QStringLiteral("Заголовок:"), Frame1), "lblCaption",
+                       Twips(240, 1020, 2700, 240), CaptionFont());
+    txtCaption =
+        Place(new QLineEdit(Frame1), "txtCaption", Twips(240, 1260, 5655, 315), PageFont());
+    chkAutoSize = WideEnough(Place(new QCheckBox(QStringLiteral("АвтоРазмер заголовка"), Frame1),
+                                   "chkAutoSize", Twips(240, 1680, 2130, 285), PageFont()));
+    chkAutoToolTip = WideEnough(Place(new QCheckBox(QStringLiteral("АвтоПодсказка"), Frame1),
+                                      "chkAutoToolTip", Twips(3360, 1680, 1500, 285), PageFont()));
+    chkMOUnderline =
+        WideEnough(Place(new QCheckBox(QStringLiteral("Подчеркивать при MouseOver"), Frame1),
+                         "chkMOUnderline", Twips(240, 2040, 2655, 255), PageFont()));
+    chkMOPointer = WideEnough(
+        Place(new QCheckBox(QStringLiteral("Показывать указатель \"Рука\" при MouseOver"), Frame1),
+              "chkMOPointer", Twips(240, 2400, 5055, 255), PageFont()));
+
+    // The check box lies over the frame's own caption and stands as its title.
+    chkEnabled = WideEnough(Place(new QCheckBox(QStringLiteral("Активировать"), this), "chkEnabled",
+                                  Twips(260, 200, 1410, 285), CaptionFont()));
+    chkEnabled->setAutoFillBackground(true);
+    chkEnabled->raise();
+
+    for (QCheckBox* box : {chkEnabled, chkAutoSize, chkAutoToolTip, chkMOUnderline, chkMOPointer}) {
+        connect(box, &QCheckBox::toggled, this, &Settings::MarkChanged);
+    }
+    for (QLineEdit* text : {txtHyperLink, txtCaption}) {
+        connect(text, &QLineEdit::textChanged, this, &Settings::MarkChanged);
+    }
+}
+
+void Settings::SetChanged(bool changed) {
+    if (changed == changed_) {
+        return;
+    }
+    changed_ = changed;
+    emit ChangedFlagChanged(changed);
+}
+
+Hyperlink* Settings::FirstControl() const {
+    return selectedControls_.isEmpty() ? nullptr : selectedControls_.first().data();
+}
+
+void Settings::SelectionChanged(const QList<Hyperlink*>& selectedControls) {
+    selectedControls_.clear();
+    for (Hyperlink* control : selectedControls) {
+        selectedControls_.append(control);
+    }
+    const Hyperlink* control = FirstControl();
+    if (control == nullptr) {
+        return;
+    }
+    chkMOUnderline->setChecked(control->MOUnderline());
+    chkMOPointer->setChecked(control->MOPointer());
+    chkAutoToolTip->setChecked(control->AutoToolTip());
+    chkAutoSize->setChecked(control->AutoSize());
+    txtCaption->setText(control->Caption());
+    txtHyperLink->setText(control->HyperLink());
+    chkEnabled->setChecked(control->Enabled());
+}
+
+void Settings::ApplyChanges() {
+    Hyperlink* control = FirstControl();
+    if (control == nullptr) {
+        return;
+    }
+    control->SetMOUnderline(chkMOUnderline->isChecked());
+    control->SetMOPointer(chkMOPointer->isChecked());
+    control->SetAutoToolTip(chkAutoToolTip->isChecked());
+    control->SetAutoSize(chkAutoSize->isChecked());
+    control->SetCaption(txtCaption->text());
+    control->SetHyperLink(txtHyperLink->text());
+    control->SetEnabled(chkEnabled->isChecked());
+}
+
+} // namespace uc::hyperlink

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace uc::hyperlink {
+
+class Hyperlink;
+
+// The Hyperlink control's own property page: seven of its properties on one panel. A
+// form designer hands it the selected controls; it shows and changes only the first.
+// Any change of a field, including one made while loading, marks the page changed.
+class Settings final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Settings(QWidget* parent = nullptr);
+
+    // Takes the controls to edit and fills the fields from the first one.
+    void SelectionChanged(const QList<Hyperlink*>& selectedControls);
+    // Writes the fields into the first selected control through its setters.
+    void ApplyChanges();
+
+    bool Changed() const { return changed_; }
+    void SetChanged(bool changed);
+
+signals:
+    void ChangedFlagChanged(bool changed);
+
+private:
+    void MarkChanged() { SetChanged(true); }
+    Hyperlink* FirstControl() const;
+
+    QList<QPointer<Hyperlink>> selectedControls_;
+    bool changed_ = false;
+
+    QCheckBox* chkEnabled;
+    QGroupBox* Frame1;
+    QLabel* lblHyperLink;
+    QLineEdit* txtHyperLink;
+    QLabel* lblCaption;
+    QLineEdit* txtCaption;
+    QCheckBox* chkAutoSize;
+    QCheckBox* chkAutoToolTip;
+    QCheckBox* chkMOUnderline;
+    QCheckBox* chkMOPointer;
+};
+
+} // namespace uc::hyperlink

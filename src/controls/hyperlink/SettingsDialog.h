@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class QDialogButtonBox;
+
+namespace uc::hyperlink {
+
+class Hyperlink;
+class Settings;
+
+// Hosts the Settings page the way a form designer's property-pages dialog does: OK
+// applies a changed page and closes, Apply (enabled while the page is changed)
+// applies and clears the flag, Cancel closes without applying.
+class SettingsDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    SettingsDialog(const QList<Hyperlink*>& selectedControls, QWidget* parent = nullptr);
+
+    Settings* Page() const { return page_; }
+    QDialogButtonBox* Buttons() const { return buttons_; }
+
+signals:
+    // After an apply: the control written and the properties it reported, in order,
+    // so that the designer can record them in the form.
+    void Applied(Hyperlink* control, const QStringList& propertyNames);
+
+private:
+    void Apply();
+
+    QList<Hyperlink*> selectedControls_;
+    Settings* page_;
+    QDialogButtonBox* buttons_;
+};
+
+} // namespace uc::hyperlink

@@ -1,0 +1,154 @@
+#include "frmAbout.h"
+
+#include "controls/hyperlink/Hyperlink.h"
+#include "controls/hyperlink/PropertyBag.h"
+#include "ucversion.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+static void InitAboutResources() {
+    Q_INIT_RESOURCE(about);
+}
+
+namespace uc::ui {
+
+namespace {
+
+// The window is laid out in twips, 15 to a pixel.
+QRect Twips(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+const QString kCopyright = QStringLiteral("Copyright © 2006 Quillmore Ostrand");
+
+const QString kSupportText = QStringLiteral(
+    "Если Вам понравилась эта разработка и Вы хотите поддержать ее дальнейшее развитие - "
+    "Вы можете перечислить некоторую сумму на один из электронных кошельков системы "
+    "WebMoney.\n"
+    "\n"
+    "Номера кошельков: \n"
+    "Z-кошелек: 000000000001\n"
+    "U-кошелек: 000000000002\n"
+    "R-кошелек: 000000000003\n"
+    "E-кошелек: 000000000004");
+
+QLabel* PlainLabel(QWidget* parent, const char* name, const QRect& place, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setTextFormat(Qt::PlainText);
+    // Text starts at the top of its box, so that labels and links on one row line up.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QGroupBox* Frame(QWidget* parent, const char* name, const QRect& place) {
+    auto* frame = new QGroupBox(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(place);
+    return frame;
+}
+
+// The links keep their saved-property sets in the program's resources and restore
+// themselves through their own reading routine, as a loaded form would.
+hyperlink::Hyperlink* SavedLink(QWidget* parent, const char* name, const QRect& place) {
+    auto* link = new hyperlink::Hyperlink(parent);
+    link->setObjectName(QString::fromLatin1(name));
+    link->setGeometry(place);
+    QFile file(QStringLiteral(":/about/%1.properties").arg(QString::fromLatin1(name)));
+    QString error;
+    const auto bag = file.open(QIODevice::ReadOnly)
+                         ? hyperlink::ParsePropertyBag(QString::fromUtf8(file.readAll()), &error)
+                         : std::nullopt;
+    if (bag) {
+        link->ReadProperties(*bag);
+    } else {
+        qWarning("frmAbout: the saved properties of %s cannot be read: %s", name,
+                 qPrintable(error.isEmpty() ? file.errorString() : error));
+    }
+    return link;
+}
+
+} // namespace
+
+QString AboutVersionLine(int major, int minor, int revision) {
+    return QStringLiteral("Version ") + QString::number(major) + QStringLiteral(".") +
+           QString::number(minor) + QStringLiteral(".1") + QStringLiteral(" build ") +
+           QString::number(revision) + QStringLiteral(" for Microsoft Windows.");
+}
+
+frmAbout::frmAbout(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    InitAboutResources();
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QStringLiteral("О программе"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/about/icon16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/about/icon32.png"), QSize(32, 32));
+    setWindowIcon(icon);
+    // The places below are measured for a classic 8-point dialog font. Liberation Sans
+    // has the metrics of the fonts such windows were drawn with; the desktop's usual
+    // font is wider or larger and would cut the labels and the support paragraph.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setFixedSize(Twips(0, 0, 7335, 4335).size());
+
+    ImageAbout = PlainLabel(this, "ImageAbout", Twips(120, 240, 960, 960), QString());
+    QIcon picture;
+    picture.addFile(QStringLiteral(":/about/about.png"), QSize(64, 64));
+    picture.addFile(QStringLiteral(":/about/about@2x.png"), QSize(128, 128));
+    ImageAbout->setPixmap(picture.pixmap(QSize(64, 64), devicePixelRatioF()));
+
+    Frame19 = Frame(this, "Frame19", Twips(1200, 120, 6015, 1335));
+    lblVersion = PlainLabel(Frame19, "lblVersion", Twips(240, 240, 4575, 255),
+                            QStringLiteral("Version ..."));
+    lblCopyright = PlainLabel(Frame19, "lblCopyright", Twips(240, 480, 4575, 255), kCopyright);
+    Label3 = PlainLabel(Frame19, "Label3", Twips(240, 720, 2055, 255),
+                        QStringLiteral("Вопросы и комментарии:"));
+    Hyperlink1 = SavedLink(Frame19, "Hyperlink1", Twips(2280, 720, 1410, 195));
+    Label4 = PlainLabel(Frame19, "Label4", Twips(240, 960, 2055, 255),
+                        QStringLiteral("Обновления программы:"));
+    Hyperlink2 = SavedLink(Frame19, "Hyperlink2", Twips(2280, 960, 1950, 195));
+
+    Frame1 = Frame(this, "Frame1", Twips(1200, 1560, 6015, 2175));
+    Label1 = PlainLabel(Frame1, "Label1", Twips(240, 240, 5535, 1815), kSupportText);
+    Label1->setWordWrap(true);
+
+    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setGeometry(Twips(6000, 3840, 1215, 375));
+    cmdOk->setDefault(true);
+    cmdOk->setFocus();
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    Form_Load();
+}
+
+void frmAbout::Form_Load() {
+    lblVersion->setText(
+        AboutVersionLine(uc::version::kMajor, uc::version::kMinor, uc::version::kRevision));
+}
+
+void frmAbout::keyPressEvent(QKeyEvent* event) {
+    // Without a cancel button Esc has nothing to press.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ShowAboutWindow(QWidget* owner) {
+    frmAbout window(owner);
+    window.exec();
+}
+
+} // namespace uc::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace uc::hyperlink {
+class Hyperlink;
+}
+
+namespace uc::ui {
+
+// "Version 3.5.1 build 205 for Microsoft Windows." for version 3.5.x.205: the third
+// number shown is always 1, whatever the version's third field holds.
+QString AboutVersionLine(int major, int minor, int revision);
+
+// The About window: picture, version line, copyright, the author's e-mail and home-page
+// links and the request for support. Closed by its OK button, Enter or the close box;
+// Esc does nothing, as there is no cancel button.
+class frmAbout final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmAbout(QWidget* owner = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Form_Load();
+
+    QLabel* ImageAbout;
+    QGroupBox* Frame19;
+    QLabel* lblVersion;
+    QLabel* lblCopyright;
+    QLabel* Label3;
+    hyperlink::Hyperlink* Hyperlink1;
+    QLabel* Label4;
+    hyperlink::Hyperlink* Hyperlink2;
+    QGroupBox* Frame1;
+    QLabel* Label1;
+    QPushButton* cmdOk;
+};
+
+// Opens a new About window over `owner` and returns once the user has closed it.
+void ShowAboutWindow(QWidget* owner);
+
+} // namespace uc::ui

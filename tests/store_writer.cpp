@@ -1,7 +1,9 @@
 // A helper process for the multi-process and fault tests of the store.
 //   store_writer distinct PREFIX COUNT  writes PREFIX_0 .. PREFIX_{COUNT-1}, value = index
-//   store_writer loop NAME              writes NAME = 1, 2, 3 ... for ever, printing
-//                                       each number once its write has returned
+//   store_writer loop NAME ACKFILE      writes NAME = 1, 2, 3 ... for ever, and puts
+//                                       each number into ACKFILE once its write has
+//                                       returned (a file, unlike a pipe, keeps the last
+//                                       number whatever moment the process dies at)
 //   store_writer watch                  reads the store file in a loop until stdin closes;
 //                                       exits 1 at the first file that does not parse,
 //                                       else prints the number of reads
@@ -75,12 +77,19 @@ int main(int argc, char* argv[]) {
         }
         return 0;
     }
-    if (argc == 3 && std::strcmp(argv[1], "loop") == 0) {
+    if (argc == 4 && std::strcmp(argv[1], "loop") == 0) {
         const QString name = QString::fromLocal8Bit(argv[2]);
+        const int ack = ::open(argv[3], O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (ack < 0) {
+            return 1;
+        }
         for (long i = 1;; ++i) {
             uc::prefs::WritePreference(Name(name), QString::number(i));
-            std::printf("%ld\n", i);
-            std::fflush(stdout);
+            char line[32];
+            const int n = std::snprintf(line, sizeof line, "%020ld\n", i);
+            if (::pwrite(ack, line, static_cast<size_t>(n), 0) != n) {
+                return 1;
+            }
         }
     }
     if (argc == 2 && std::strcmp(argv[1], "watch") == 0) {
@@ -96,7 +105,7 @@ int main(int argc, char* argv[]) {
         ::setrlimit(RLIMIT_FSIZE, &limit);
         return WriteAndReadBack(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
-    std::fprintf(stderr, "usage: store_writer distinct PREFIX COUNT | loop NAME | watch | "
+    std::fprintf(stderr, "usage: store_writer distinct PREFIX COUNT | loop NAME ACKFILE | watch | "
                          "write NAME VALUE | full NAME VALUE\n");
     return 2;
 }

@@ -35,18 +35,17 @@ QStringList FolderEntries(const QString& folder) {
                                   QDir::Name);
 }
 
-long LastNumber(const QByteArray& output) {
-    long last = 0;
-    for (const QByteArray& line : output.split('\n')) {
-        if (!line.isEmpty()) {
-            last = line.toLong();
-        }
-    }
-    return last;
+// The last number a looping writer acknowledged in its file, 0 before the first.
+long Acknowledged(const QString& path) {
+    return ReadFile(path).trimmed().toLong();
 }
 
 QString Name(int i) {
     return u"Counter%1"_qs.arg(i);
+}
+
+QString AckFile(const test::TemporaryStore& store, int i) {
+    return store.configHome() + u"/ack%1"_qs.arg(i);
 }
 
 } // namespace
@@ -85,7 +84,7 @@ void StoreFaultsTest::writersKilledWhileOthersRead() {
             // Each writer counts from 1, so the round starts from 0.
             prefs::WritePreference(reinterpret_cast<const char16_t*>(Name(w).utf16()), u"0"_qs);
             auto* writer = new QProcess(this);
-            writer->start(Writer(), {u"loop"_qs, Name(w)});
+            writer->start(Writer(), {u"loop"_qs, Name(w), AckFile(store, w)});
             QVERIFY(writer->waitForStarted());
             writers << writer;
         }
@@ -94,7 +93,7 @@ void StoreFaultsTest::writersKilledWhileOthersRead() {
             ::kill(static_cast<pid_t>(writers[w]->processId()), SIGKILL);
             QVERIFY(writers[w]->waitForFinished(5000));
             ++kills;
-            acknowledged[w] = LastNumber(writers[w]->readAllStandardOutput());
+            acknowledged[w] = Acknowledged(AckFile(store, w));
         }
         // Each value holds its last acknowledged write, or the one under way at the kill.
         for (int w = 0; w < kWriters; ++w) {

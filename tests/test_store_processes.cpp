@@ -86,18 +86,14 @@ void StoreProcessesTest::killedWriterLeavesAParsableFile() {
     constexpr int kKills = 12;
     for (int round = 0; round < kKills; ++round) {
         QProcess writer;
-        writer.start(WriterPath(), {u"loop"_qs, u"Counter"_qs});
+        const QString ackFile = store.configHome() + u"/ack"_qs;
+        writer.start(WriterPath(), {u"loop"_qs, u"Counter"_qs, ackFile});
         QVERIFY(writer.waitForStarted());
         QTest::qWait(5 + int(QRandomGenerator::global()->bounded(40)));
         ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
         QVERIFY(writer.waitForFinished(5000));
-        const QList<QByteArray> acknowledged = writer.readAllStandardOutput().split('\n');
-        long last = 0;
-        for (const QByteArray& line : acknowledged) {
-            if (!line.isEmpty()) {
-                last = line.toLong();
-            }
-        }
+        QFile ack(ackFile);
+        const long last = ack.open(QIODevice::ReadOnly) ? ack.readAll().trimmed().toLong() : 0;
         QVERIFY(FileParses(store.filePath()));
         QCOMPARE(prefs::ReadPreference(u"Keep"), u"kept"_qs);
         // The write under way when the kill came may or may not have landed.

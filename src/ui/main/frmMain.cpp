@@ -213,8 +213,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::mouseMoveEvent(QMouseEvent* event) {
-    // Moves over a control that does not track the mouse reach the window too; only the
-    // bare surface counts.
+    // A move that a control lets through to the window is still over that control; only
+    // the bare surface counts.
     if (childAt(event->position().toPoint()) != nullptr) {
         return;
     }

@@ -1,13 +1,26 @@
-#include <QApplication>
-#include <QWidget>
+#include "app/MessageLog.h"
+#include "app/modMain.h"
+#include "platform/QtMessageBoxes.h"
 
-#include "convert/MessageBoxes.h"
+#include <QApplication>
+#include <QFile>
+
+#include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QString::fromUtf16(uc::kProgramTitle));
-    window.setFixedSize(617, 457);
-    window.show();
+
+    std::unique_ptr<uc::MessageBoxes> boxes;
+    // Tests that start this program read its messages from a file instead of boxes.
+    if (const QByteArray log = qgetenv("UC_MESSAGE_LOG"); !log.isEmpty()) {
+        boxes = std::make_unique<uc::app::MessageLog>(QFile::decodeName(log));
+    } else {
+        boxes = std::make_unique<uc::platform::QtMessageBoxes>();
+    }
+
+    const std::unique_ptr<uc::app::RunningProgram> program = uc::app::Main(*boxes);
+    if (!program) {
+        return 0;
+    }
     return app.exec();
 }

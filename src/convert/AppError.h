@@ -4,8 +4,9 @@
 
 namespace uc {
 
-// A run-time error as the program reports it: a number and a description. Only the
-// three numbers below arise.
+// A run-time error as the program reports it: a number and a description. Conversions
+// raise the first three; the last arises only from a stored check-box value that is a
+// number but no state of a check box.
 struct AppError {
     int number = 0;
     QString description;
@@ -13,6 +14,9 @@ struct AppError {
     static AppError TypeMismatch() { return {13, QStringLiteral("Несоответствие типов")}; }
     static AppError DivisionByZero() { return {11, QStringLiteral("Деление на ноль")}; }
     static AppError Overflow() { return {6, QStringLiteral("Переполнение")}; }
+    static AppError InvalidPropertyValue() {
+        return {380, QStringLiteral("Недопустимое значение свойства")};
+    }
 
     friend bool operator==(const AppError&, const AppError&) = default;
 };

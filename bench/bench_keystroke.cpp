@@ -1,0 +1,103 @@
+// Keystroke latency of the quantity box: from a typed character reaching txtFrom to the
+// new result in txtTo, with both units chosen, so that each keystroke runs one
+// conversion including its read of the store. Offscreen, with a private store holding
+// all six values. Goal: median under 100 microseconds.
+//   build/bench/bench_keystroke
+
+#include "Samples.h"
+
+#include "convert/MessageBoxes.h"
+#include "prefs/Preferences.h"
+#include "ui/main/frmMain.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class SilentBoxes final : public uc::MessageBoxes {
+public:
+    void Show(uc::MessageIcon, const QString&) override { ++shown; }
+    int shown = 0;
+};
+
+void Click(QWidget* window, const char* name) {
+    auto* button = window->findChild<QRadioButton*>(QLatin1String(name));
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
+}
+
+void Keystroke(benchmark::State& state) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    using namespace uc::prefs;
+    WritePreference(kTopMost, QStringLiteral("0"));
+    WritePreference(kSavePositionOnScreen, QStringLiteral("1"));
+    WritePreference(kRunManyCopies, QStringLiteral("1"));
+    WritePreference(kRoundResult, QStringLiteral("1"));
+    WritePreference(kMainLeft, QStringLiteral("4530"));
+    WritePreference(kMainTop, QStringLiteral("2880"));
+
+    SilentBoxes boxes;
+    uc::ui::frmMain window(boxes, [] {});
+    window.Load();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return 1;
+    }
+    Click(&window, "optFrom12"); // Верста [русская]
+    Click(&window, "optTo04");   // Дюйм
+    auto* quantity = window.findChild<QLineEdit*>(QStringLiteral("txtFrom"));
+    auto* result = window.findChild<QLineEdit*>(QStringLiteral("txtTo"));
+    quantity->end(false);
+
+    std::vector<double> samples;
+    bool grow = true;
+    for (auto _ : state) {
+        const QString before = result->text();
+        const Clock::time_point start = Clock::now();
+        // "1" then Backspace, so that the quantity stays "1" or "11" and every key
+        // converts.
+        if (grow) {
+            QTest::sendKeyEvent(QTest::Press, quantity, Qt::Key_1, '1', Qt::NoModifier);
+        } else {
+            QTest::sendKeyEvent(QTest::Press, quantity, Qt::Key_Backspace, '\b', Qt::NoModifier);
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        samples.push_back(seconds * 1e6);
+        if (result->text() == before) {
+            state.SkipWithError("the result did not change");
+            return;
+        }
+        QTest::sendKeyEvent(QTest::Release, quantity, grow ? Qt::Key_1 : Qt::Key_Backspace,
+                            grow ? '1' : '\b', Qt::NoModifier);
+        grow = !grow;
+    }
+    if (boxes.shown != 0) {
+        state.SkipWithError("a message box was shown");
+    }
+    state.counters["median_us"] = Percentile(samples, 0.5);
+    state.counters["p99_us"] = Percentile(samples, 0.99);
+}
+BENCHMARK(Keystroke)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

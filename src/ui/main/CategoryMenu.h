@@ -1,0 +1,53 @@
+#pragma once
+
+#include "convert/Category.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class QLabel;
+class QWidget;
+
+namespace uc::ui {
+
+class ImageArea;
+class MenuLabel;
+
+// The category menu at the window's left: the heading, one label per category in menu
+// order, and the two markers. The hover marker follows the label under the pointer;
+// the selected marker moves to a label when it is pressed. A completed click on a
+// label asks the window to load that label's category.
+class CategoryMenu : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CategoryMenu(QWidget* window);
+
+    // Marker Top, in twips, of label `row` (0 for lblMenu01).
+    static int MarkerTop(int row);
+
+    void HideHoverMarker();
+    // Shows the selected marker on label `row`.
+    void MarkSelected(int row);
+
+    // The category id of label `row`, the same id the label's click hands on.
+    QString CategoryId(int row) const;
+
+    ImageArea* hoverMarker() const { return imgMenuItemHover_; }
+    ImageArea* selectedMarker() const { return imgMenuItemSelect_; }
+
+signals:
+    void categoryClicked(const QString& categoryId);
+
+private:
+    void LabelMouseMove(int row);
+    void LabelMouseDown();
+
+    ImageArea* imgMenuItemHover_;
+    ImageArea* imgMenuItemSelect_;
+    std::array<MenuLabel*, convert::kCategoryCount> labels_{};
+};
+
+} // namespace uc::ui

@@ -1,0 +1,36 @@
+#include "FrameBox.h"
+
+#include "WhiteSurface.h"
+
+#include <QPainter>
+
+namespace uc::ui {
+
+namespace {
+
+constexpr int kCaptionLeft = 6;
+constexpr int kCaptionPadding = 2;
+const QColor kBorder(0xa9, 0xb6, 0xc4);
+
+} // namespace
+
+FrameBox::FrameBox(const QString& name, const QString& caption, QWidget* parent)
+    : QGroupBox(caption, parent) {
+    setObjectName(name);
+    MakeWhite(this);
+}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int lineY = metrics.height() / 2;
+    painter.setPen(kBorder);
+    painter.drawRect(QRect(0, lineY, width() - 1, height() - 1 - lineY));
+    const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
+                        metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, title());
+}
+
+} // namespace uc::ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace uc::ui {
+
+// An image control: a rectangle that shows an optional picture (transparent without
+// one) and reports the mouse. A click is a press and a release on the area.
+class ImageArea : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ImageArea(QWidget* parent);
+
+    void setPicture(const QPixmap& picture);
+    void clearPicture() { setPicture(QPixmap()); }
+    const QPixmap& picture() const { return picture_; }
+
+signals:
+    void mouseMoved();
+    void mousePressed();
+    void mouseReleased();
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool pressed_ = false;
+};
+
+} // namespace uc::ui

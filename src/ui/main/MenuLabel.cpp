@@ -1,0 +1,31 @@
+#include "MenuLabel.h"
+
+#include <QMouseEvent>
+
+namespace uc::ui {
+
+MenuLabel::MenuLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+    setMouseTracking(true);
+}
+
+void MenuLabel::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit mouseMoved();
+}
+
+void MenuLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    pressed_ = true;
+    emit mousePressed();
+}
+
+void MenuLabel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) {
+        emit clicked();
+    }
+}
+
+} // namespace uc::ui

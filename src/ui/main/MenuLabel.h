@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+
+namespace uc::ui {
+
+// A caption that reports the mouse: every move over it, every press on it, and a click
+// (press and release on the label).
+class MenuLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    MenuLabel(const QString& caption, QWidget* parent);
+
+signals:
+    void mouseMoved();
+    void mousePressed();
+    void clicked();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+} // namespace uc::ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QChar>
+#include <QObject>
+
+class QKeyEvent;
+
+namespace uc::ui {
+
+// The quantity box takes only what makes a number that cannot be negative: digits, the
+// decimal separator and Backspace. A typed "." or "," enters the separator of the
+// user's locale, so either key works under any locale. Every other character is
+// dropped, including Enter and the Ctrl+letter shortcuts (so Ctrl+V pastes nothing).
+// Keys that type no character (arrows, Delete, Home, Tab ...) pass, and so does text
+// that arrives without typing, such as a paste from the context menu.
+class QuantityKeyFilter : public QObject {
+    Q_OBJECT
+
+public:
+    QuantityKeyFilter(QChar decimalSeparator, QObject* parent);
+
+    enum class Action { Accept, Discard, EnterSeparator };
+    Action Classify(const QKeyEvent& event) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QChar separator_;
+};
+
+} // namespace uc::ui

@@ -1,0 +1,96 @@
+#include "SettingsPanel.h"
+
+#include "FrameBox.h"
+#include "StoredValues.h"
+#include "Twips.h"
+#include "WhiteSurface.h"
+
+#include "prefs/Preferences.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace uc::ui {
+
+namespace {
+
+FrameBox* AddFrame(const char* name, const QString& caption, QWidget* parent, QRect place) {
+    auto* frame = new FrameBox(QLatin1String(name), caption, parent);
+    frame->setGeometry(place);
+    return frame;
+}
+
+QCheckBox* AddCheckBox(const char* name, const QString& caption, QWidget* parent, QRect place) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    return box;
+}
+
+QPushButton* AddButton(const char* name, const QString& caption, QWidget* parent, QRect place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    MakeWhite(button);
+    button->setAutoFillBackground(false);
+    return button;
+}
+
+} // namespace
+
+SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("picProgramSettings"));
+    setGeometry(TwipsRect(2760, 720, 6375, 6015));
+    MakeWhite(this);
+
+    FrameBox* frame = AddFrame("FrameSettings", QStringLiteral("Параметры программы:"), this,
+                               TwipsRect(0, 0, 6375, 6000));
+    auto* picture = new QWidget(frame);
+    picture->setObjectName(QStringLiteral("picSettings"));
+    picture->setGeometry(TwipsRect(120, 240, 6135, 5655));
+    MakeWhite(picture);
+
+    cmdOk_ = AddButton("cmdOk", QStringLiteral("Ok"), picture, TwipsRect(4800, 2760, 1215, 375));
+    cmdCancel_ =
+        AddButton("cmdCancel", QStringLiteral("Отмена"), picture, TwipsRect(3480, 2760, 1215, 375));
+
+    FrameBox* round = AddFrame("FrameSettingsRound", QStringLiteral("Округление:"), picture,
+                               TwipsRect(120, 1680, 5895, 855));
+    chkRoundResult_ =
+        AddCheckBox("chkRoundResult", QStringLiteral("Округлять результат конвертирования"), round,
+                    TwipsRect(240, 360, 4095, 255));
+
+    FrameBox* general = AddFrame("FrameSettingsGeneral", QStringLiteral("Общие:"), picture,
+                                 TwipsRect(120, 0, 5895, 1575));
+    chkTopMost_ = AddCheckBox("chkTopMost", QStringLiteral("Поверх всех окон"), general,
+                              TwipsRect(240, 360, 1695, 255));
+    chkSavePositionOnScreen_ =
+        AddCheckBox("chkSavePositionOnScreen", QStringLiteral("Запоминать положение на экране"),
+                    general, TwipsRect(240, 720, 3015, 255));
+    chkRunManyCopies_ = AddCheckBox("chkRunManyCopies",
+                                    QStringLiteral("Разрешить запуск нескольких копий программы"),
+                                    general, TwipsRect(240, 1080, 4095, 255));
+}
+
+std::optional<AppError> SettingsPanel::LoadCheckBoxes() {
+    const std::pair<QCheckBox*, const char16_t*> boxes[] = {
+        {chkTopMost_, prefs::kTopMost},
+        {chkSavePositionOnScreen_, prefs::kSavePositionOnScreen},
+        {chkRunManyCopies_, prefs::kRunManyCopies},
+        {chkRoundResult_, prefs::kRoundResult},
+    };
+    std::optional<AppError> firstError;
+    for (const auto& [box, name] : boxes) {
+        AppError error;
+        const std::optional<Qt::CheckState> state =
+            CheckStateFromText(prefs::ReadPreference(name), error);
+        if (!state && !firstError) {
+            firstError = error;
+        }
+        box->setCheckState(state.value_or(Qt::Unchecked));
+    }
+    return firstError;
+}
+
+} // namespace uc::ui

@@ -1,0 +1,61 @@
+#include "StoredValues.h"
+
+#include "convert/NumberText.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace uc::ui {
+
+namespace {
+
+std::optional<double> NumberFromText(const QString& text, AppError& error) {
+    return ParseNumber(QStringView(text).trimmed(), error);
+}
+
+} // namespace
+
+std::optional<Qt::CheckState> CheckStateFromText(const std::optional<QString>& text,
+                                                 AppError& error) {
+    if (!text) {
+        return Qt::Unchecked;
+    }
+    const std::optional<double> number = NumberFromText(*text, error);
+    if (!number) {
+        return std::nullopt;
+    }
+    // A whole number of 16 bits, an exact half going to the even neighbour.
+    const double whole = std::nearbyint(*number);
+    if (whole < -32768.0 || whole > 32767.0) {
+        error = AppError::Overflow();
+        return std::nullopt;
+    }
+    switch (static_cast<int>(whole)) {
+    case 0:
+        return Qt::Unchecked;
+    case 1:
+        return Qt::Checked;
+    case 2:
+        return Qt::PartiallyChecked;
+    default:
+        error = AppError::InvalidPropertyValue();
+        return std::nullopt;
+    }
+}
+
+std::optional<float> SingleFromText(const std::optional<QString>& text, AppError& error) {
+    if (!text) {
+        return 0.0f;
+    }
+    const std::optional<double> number = NumberFromText(*text, error);
+    if (!number) {
+        return std::nullopt;
+    }
+    if (std::fabs(*number) > FLT_MAX) {
+        error = AppError::Overflow();
+        return std::nullopt;
+    }
+    return static_cast<float>(*number);
+}
+
+} // namespace uc::ui

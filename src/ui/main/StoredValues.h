@@ -1,0 +1,24 @@
+#pragma once
+
+#include "convert/AppError.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace uc::ui {
+
+// Stored texts as the window's load turns them into numbers. A missing value is 0. A
+// text that is not a number (the empty text included) is a type mismatch, one too large
+// for its type an overflow; then `error` is set and nothing is returned. Blanks around
+// the number are allowed, as in " 1".
+
+// A check box's state: the whole number 0, 1 or 2 (greyed); any other number cannot be
+// a box's state and fails as an invalid property value.
+std::optional<Qt::CheckState> CheckStateFromText(const std::optional<QString>& text,
+                                                 AppError& error);
+
+// A window position in twips, a single-precision number.
+std::optional<float> SingleFromText(const std::optional<QString>& text, AppError& error);
+
+} // namespace uc::ui

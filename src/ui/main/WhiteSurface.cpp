@@ -1,0 +1,15 @@
+#include "WhiteSurface.h"
+
+#include <QWidget>
+
+namespace uc::ui {
+
+void MakeWhite(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Button, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace uc::ui

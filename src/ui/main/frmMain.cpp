@@ -1,0 +1,306 @@
+#include "frmMain.h"
+
+#include "Artwork.h"
+#include "CategoryMenu.h"
+#include "ConverterPanel.h"
+#include "QuantityKeyFilter.h"
+#include "SettingsPanel.h"
+#include "StoredValues.h"
+#include "Toolbar.h"
+#include "Twips.h"
+#include "UnitList.h"
+#include "WhiteSurface.h"
+
+#include "convert/Catalog.h"
+#include "convert/MessageBoxes.h"
+#include "convert/NumberText.h"
+#include "prefs/Preferences.h"
+#include "ucversion.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+
+namespace uc::ui {
+
+namespace {
+
+constexpr int kClientWidth = 9255;
+constexpr int kClientHeight = 6855;
+
+const QString kChooseUnitsText = QStringLiteral("Выберите величины для конвертирования!");
+const QString kNoQuantityText =
+    QStringLiteral("Количество не введено! Для начала введите количество.");
+
+bool StoredTextIs(const char16_t* name, QStringView text) {
+    return prefs::ReadPreference(name) == text;
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/artwork/icon-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
+frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
+    : boxes_(boxes), exitRoutine_(std::move(exitRoutine)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromUtf16(kProgramTitle));
+    setWindowIcon(ProgramIcon());
+    // A fixed single border: it can be minimised, never resized or maximised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(Px(kClientWidth), Px(kClientHeight));
+    // Sizes in pixels, like the layout, so that the captions fit whatever the screen's
+    // dots per inch.
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    setMouseTracking(true);
+    background_ = LoadArtwork(QStringLiteral("background"), devicePixelRatioF());
+
+    // Back to front: the settings panel covers the Convert button, which stands in the
+    // converter panel's quantity frame.
+    picConvert_ = new ConverterPanel(this);
+    BuildConvertButton();
+    picProgramSettings_ = new SettingsPanel(this);
+    picProgramSettings_->hide();
+    toolbar_ = new Toolbar(this);
+    menu_ = new CategoryMenu(this);
+    BuildVersionLabel();
+
+    txtFrom_ = picConvert_->quantityBox();
+    txtTo_ = picConvert_->resultBox();
+    // Every typed character passes the key filter; an input method would go round it.
+    txtFrom_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    txtFrom_->installEventFilter(new QuantityKeyFilter(SystemDecimalSeparator(), txtFrom_));
+
+    SetKeyboardOrder();
+    ConnectHandlers();
+}
+
+frmMain::~frmMain() {
+    exitRoutine_();
+}
+
+void frmMain::BuildConvertButton() {
+    cmdConvert_ = new QPushButton(QStringLiteral("Конвертировать"), this);
+    cmdConvert_->setObjectName(QStringLiteral("cmdConvert"));
+    cmdConvert_->setGeometry(TwipsRect(5160, 920, 1575, 375));
+    cmdConvert_->setAutoDefault(false);
+    MakeWhite(cmdConvert_);
+    cmdConvert_->setAutoFillBackground(false);
+}
+
+void frmMain::BuildVersionLabel() {
+    lblVersion_ = new QLabel(QStringLiteral("v."), this);
+    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion_->setGeometry(TwipsRect(120, 6480, 2415, 255));
+}
+
+void frmMain::SetKeyboardOrder() {
+    QList<QWidget*> order{cmdConvert_};
+    for (UnitList* list : {picConvert_->toList(), picConvert_->fromList()}) {
+        for (int slot = 1; slot <= kUnitSlots; ++slot) {
+            order.append(list->slotButton(slot));
+        }
+    }
+    order << txtTo_ << txtFrom_ << picProgramSettings_->topMostBox()
+          << picProgramSettings_->savePositionBox() << picProgramSettings_->runManyCopiesBox()
+          << picProgramSettings_->roundResultBox() << picProgramSettings_->cancelButton()
+          << picProgramSettings_->okButton();
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void frmMain::ConnectHandlers() {
+    connect(menu_, &CategoryMenu::categoryClicked, this, &frmMain::MenuLabelClick);
+    connect(picConvert_->fromList(), &UnitList::unitClicked, this,
+            [this](const QString& caption) { FromUnit = caption; });
+    connect(picConvert_->toList(), &UnitList::unitClicked, this,
+            [this](const QString& caption) { ToUnit = caption; });
+    connect(txtFrom_, &QLineEdit::textChanged, this, &frmMain::QuantityChange);
+    connect(cmdConvert_, &QPushButton::clicked, this, &frmMain::ConvertClick);
+    // "Отмена" is the window's cancel button.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, picProgramSettings_->cancelButton(),
+            &QPushButton::click);
+}
+
+QString frmMain::VersionCaption(int major, int minor, int revision) {
+    return QStringLiteral("v.%1.%2.1 build %3.").arg(major).arg(minor).arg(revision);
+}
+
+std::optional<AppError> frmMain::Load() {
+    lblVersion_->setText(VersionCaption(version::kMajor, version::kMinor, version::kRevision));
+    SelectCategory(QStringLiteral("mtLenght"));
+    std::optional<AppError> firstError = picProgramSettings_->LoadCheckBoxes();
+
+    // Set before the window is first shown, when the hint costs nothing.
+    setWindowFlag(Qt::WindowStaysOnTopHint, StoredTextIs(prefs::kTopMost, u"1"));
+
+    std::optional<AppError> positionError = ApplyPosition();
+    if (!firstError) {
+        firstError = positionError;
+    }
+    MenuLabelClick(menu_->CategoryId(0));
+    menu_->MarkSelected(0);
+    return firstError;
+}
+
+std::optional<AppError> frmMain::ApplyPosition() {
+    if (!StoredTextIs(prefs::kSavePositionOnScreen, u"1")) {
+        CentreOnScreen();
+        return std::nullopt;
+    }
+    std::optional<AppError> firstError;
+    AppError error;
+    const std::optional<float> left =
+        SingleFromText(prefs::ReadPreference(prefs::kMainLeft), error);
+    if (!left) {
+        firstError = error;
+    }
+    const std::optional<float> top = SingleFromText(prefs::ReadPreference(prefs::kMainTop), error);
+    if (!top && !firstError) {
+        firstError = error;
+    }
+    // Applied as stored: a position off every screen is the user's to keep.
+    move(qRound(left.value_or(0.0f) / kTwipsPerPixel), qRound(top.value_or(0.0f) / kTwipsPerPixel));
+    return firstError;
+}
+
+void frmMain::CentreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QSize outer = frameGeometry().size();
+    const float left = Twips(screen->geometry().width()) / 2.0f - Twips(outer.width()) / 2.0f;
+    const float top = Twips(screen->geometry().height()) / 2.0f - Twips(outer.height()) / 2.0f;
+    move(qRound(left / kTwipsPerPixel), qRound(top / kTwipsPerPixel));
+}
+
+void frmMain::OpenSettingsPanel() {
+    picConvert_->hide();
+    picProgramSettings_->show();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // The stored value decides, not the check box: an unconfirmed tick saves nothing.
+    if (StoredTextIs(prefs::kSavePositionOnScreen, u"1")) {
+        const QPoint place = pos();
+        prefs::WritePreference(prefs::kMainLeft,
+                               FormatSingle(static_cast<float>(Twips(place.x()))));
+        prefs::WritePreference(prefs::kMainTop, FormatSingle(static_cast<float>(Twips(place.y()))));
+    }
+    exitRoutine_();
+    event->accept();
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent* event) {
+    // A move that a control lets through to the window is still over that control; only
+    // the bare surface counts.
+    if (childAt(event->position().toPoint()) != nullptr) {
+        return;
+    }
+    menu_->HideHoverMarker();
+    toolbar_->ClearPictures();
+}
+
+void frmMain::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void frmMain::SelectCategory(const QString& id) {
+    const convert::Category* category = convert::FindCategory(id);
+    if (category == nullptr) {
+        return;
+    }
+    ClearUnitSelection();
+    CurrentCategory = id;
+    std::array<QString, kUnitSlots> captions;
+    std::array<bool, kUnitSlots> visible{};
+    for (int row = 0; row < category->unitCount(); ++row) {
+        captions[row] = category->unitName(row).toString();
+        visible[row] = true;
+    }
+    SetUnitCaptions(captions);
+    ShowUnitSlots(visible);
+}
+
+void frmMain::ClearUnitSelection() {
+    // FromUnit and ToUnit keep their names: no conversion runs until the user chooses
+    // a button in each list again, and that choice overwrites them.
+    txtTo_->clear();
+    picConvert_->fromList()->UnchooseAll();
+    picConvert_->toList()->UnchooseAll();
+}
+
+void frmMain::SetUnitCaptions(const SlotCaptions& captions) {
+    picConvert_->fromList()->SetCaptions(captions);
+    picConvert_->toList()->SetCaptions(captions);
+}
+
+void frmMain::ShowUnitSlots(const SlotFlags& visible) {
+    picConvert_->fromList()->ShowSlots(visible);
+    picConvert_->toList()->ShowSlots(visible);
+}
+
+void frmMain::MenuLabelClick(const QString& categoryId) {
+    SelectCategory(categoryId);
+    // Leaves the settings panel as its Cancel does: nothing is stored.
+    picConvert_->show();
+    picProgramSettings_->hide();
+}
+
+void frmMain::QuantityChange() {
+    if (!picConvert_->fromList()->HasChosenUnit() || !picConvert_->toList()->HasChosenUnit()) {
+        return;
+    }
+    if (!txtFrom_->text().isEmpty()) {
+        RunConversion();
+    } else {
+        txtTo_->clear();
+    }
+}
+
+void frmMain::ConvertClick() {
+    if (!picConvert_->fromList()->HasChosenUnit() || !picConvert_->toList()->HasChosenUnit()) {
+        boxes_.Show(MessageIcon::Information, kChooseUnitsText);
+        return;
+    }
+    if (txtFrom_->text().isEmpty()) {
+        boxes_.Show(MessageIcon::Information, kNoQuantityText);
+        return;
+    }
+    RunConversion();
+}
+
+void frmMain::RunConversion() {
+    std::optional<QString> result = convert::RunConversion(
+        engine_, CurrentCategory, FromUnit, ToUnit, txtFrom_->text(), rounding_, boxes_);
+    if (result) {
+        txtTo_->setText(*result);
+        // A long result is read from its first digit.
+        txtTo_->setCursorPosition(0);
+    }
+}
+
+} // namespace uc::ui

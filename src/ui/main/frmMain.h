@@ -1,0 +1,103 @@
+#pragma once
+
+#include "UnitList.h"
+#include "convert/AppError.h"
+#include "convert/ConversionEngine.h"
+#include "convert/StoredRounding.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace uc {
+class MessageBoxes;
+}
+
+namespace uc::ui {
+
+class CategoryMenu;
+class ConverterPanel;
+class SettingsPanel;
+class Toolbar;
+
+// The main window. It owns the window state (the current category and the chosen
+// source and target units) and the conversion engine; its panels and the menu only
+// hold controls and report what the user did.
+class frmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    // `boxes` shows every message of the window. `exitRoutine` runs when the window
+    // closes and again when it is destroyed.
+    frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine);
+    ~frmMain() override;
+
+    // The load sequence, run once before the window is first shown. A stored value that
+    // cannot be read is reported here, the first one only, and counts as not stored:
+    // the window loads fully either way.
+    std::optional<AppError> Load();
+
+    // Shows the settings panel in place of the converter panel.
+    void OpenSettingsPanel();
+
+    const QString& currentCategory() const { return CurrentCategory; }
+    const QString& fromUnit() const { return FromUnit; }
+    const QString& toUnit() const { return ToUnit; }
+
+    // The version label's caption for a program version.
+    static QString VersionCaption(int major, int minor, int revision);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void BuildConvertButton();
+    void BuildVersionLabel();
+    void SetKeyboardOrder();
+    void ConnectHandlers();
+
+    std::optional<AppError> ApplyPosition();
+    void CentreOnScreen();
+
+    // The unit lists.
+    void SelectCategory(const QString& id);
+    void ClearUnitSelection();
+    void SetUnitCaptions(const SlotCaptions& captions);
+    void ShowUnitSlots(const SlotFlags& visible);
+
+    // What the user does.
+    void MenuLabelClick(const QString& categoryId);
+    void QuantityChange();
+    void ConvertClick();
+    void RunConversion();
+
+    MessageBoxes& boxes_;
+    std::function<void()> exitRoutine_;
+    convert::ConversionEngine engine_;
+    convert::StoredRounding rounding_;
+    QPixmap background_;
+
+    QString CurrentCategory;
+    QString FromUnit;
+    QString ToUnit;
+
+    ConverterPanel* picConvert_;
+    QPushButton* cmdConvert_;
+    SettingsPanel* picProgramSettings_;
+    Toolbar* toolbar_;
+    CategoryMenu* menu_;
+    QLabel* lblVersion_;
+    QLineEdit* txtFrom_;
+    QLineEdit* txtTo_;
+};
+
+} // namespace uc::ui

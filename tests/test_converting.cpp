@@ -1,0 +1,464 @@
+// Converting with the real window, driven by mouse and keyboard: the category menu and
+// its markers, the unit lists, the quantity box's key filter, live conversion and the
+// Convert button. Runs once under a decimal-comma locale and once under a dot locale.
+
+#include "convert/Catalog.h"
+#include "convert/ConversionEngine.h"
+#include "convert/NumberText.h"
+#include "convert/StoredRounding.h"
+#include "prefs/Preferences.h"
+#include "support/ModalGuard.h"
+#include "support/RecordingMessageBoxes.h"
+#include "support/TemporaryStore.h"
+#include "ui/main/CategoryMenu.h"
+#include "ui/main/frmMain.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <QTestEventList>
+
+using namespace uc;
+
+namespace {
+
+const QString kChooseUnits = u"Выберите величины для конвертирования!"_qs;
+const QString kNoQuantity = u"Количество не введено! Для начала введите количество."_qs;
+
+QString Local(QString text) {
+    return text.replace(QLatin1Char(','), SystemDecimalSeparator());
+}
+
+const convert::Category& CategoryAt(int row) {
+    return *convert::MenuOrder()[row];
+}
+
+} // namespace
+
+class ConvertingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void categoryListsItsUnits_data();
+    void categoryListsItsUnits();
+    void conversionInEveryCategory_data();
+    void conversionInEveryCategory();
+    void keyFilter_data();
+    void keyFilter();
+    void contextMenuPasteIsNotFiltered();
+    void liveConversionAndClearing();
+    void unreadableQuantityKeepsTheResult();
+    void choosingAUnitDoesNotConvert();
+    void convertButton_data();
+    void convertButton();
+    void currentCategoryAgain();
+    void staleUnitAfterCategoryChange();
+    void hoverMarkerFollowsThePointer();
+    void selectedMarkerMovesAtThePress();
+    void categoryClickClosesSettingsWithoutStoring();
+    void byteToKilobyte();
+
+private:
+    template <typename T = QWidget> T* child(const QString& name) const {
+        T* widget = window_->findChild<T*>(name);
+        if (widget == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return widget;
+    }
+    QRadioButton* unit(const char* list, int slot) const {
+        return child<QRadioButton>(
+            QStringLiteral("opt%1%2").arg(QLatin1String(list)).arg(slot, 2, 10, QLatin1Char('0')));
+    }
+    QWidget* menuLabel(int row) const {
+        return child(QStringLiteral("lblMenu%1").arg(row + 1, 2, 10, QLatin1Char('0')));
+    }
+    QLineEdit* quantity() const { return child<QLineEdit>(u"txtFrom"_qs); }
+    QLineEdit* result() const { return child<QLineEdit>(u"txtTo"_qs); }
+
+    void clickCategory(int row) const;
+    void chooseUnit(const char* list, int slot) const;
+    void clearQuantity() const;
+    void type(const QString& keys) const { QTest::keyClicks(quantity(), keys); }
+    void pressConvert() const { QTest::mouseClick(child(u"cmdConvert"_qs), Qt::LeftButton); }
+    QString engineResult(const QString& id, int fromSlot, int toSlot, const QString& text) const;
+
+    std::optional<test::TemporaryStore> store_;
+    std::optional<test::ModalGuard> guard_;
+    test::RecordingMessageBoxes boxes_;
+    std::unique_ptr<ui::frmMain> window_;
+};
+
+void ConvertingTest::init() {
+    store_.emplace();
+    guard_.emplace();
+    boxes_.boxes.clear();
+    window_ = std::make_unique<ui::frmMain>(boxes_, [] {});
+    QCOMPARE(window_->Load(), std::nullopt);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void ConvertingTest::cleanup() {
+    window_.reset();
+    QVERIFY2(guard_->seen.isEmpty(), qPrintable(guard_->seen.join(u", ")));
+    guard_.reset();
+    store_.reset();
+}
+
+void ConvertingTest::clickCategory(int row) const {
+    QWidget* label = menuLabel(row);
+    QTest::mouseMove(label);
+    QTest::mouseClick(label, Qt::LeftButton);
+}
+
+void ConvertingTest::chooseUnit(const char* list, int slot) const {
+    QRadioButton* button = unit(list, slot);
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
+    QVERIFY(button->isChecked());
+}
+
+void ConvertingTest::clearQuantity() const {
+    QTest::keyClick(quantity(), Qt::Key_End);
+    while (!quantity()->text().isEmpty()) {
+        QTest::keyClick(quantity(), Qt::Key_Backspace);
+    }
+}
+
+QString ConvertingTest::engineResult(const QString& id, int fromSlot, int toSlot,
+                                     const QString& text) const {
+    const convert::Category* category = convert::FindCategory(id);
+    convert::ConversionEngine engine;
+    const convert::ConversionOutcome outcome =
+        engine.Convert(id, category->unitName(fromSlot - 1), category->unitName(toSlot - 1), text,
+                       convert::StoredRounding());
+    return outcome.kind == convert::ConversionOutcome::Kind::Result ? outcome.text : u"?"_qs;
+}
+
+void ConvertingTest::categoryListsItsUnits_data() {
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < convert::kCategoryCount; ++row) {
+        QTest::newRow(QString::fromUtf16(CategoryAt(row).id).toLatin1()) << row;
+    }
+}
+
+void ConvertingTest::categoryListsItsUnits() {
+    QFETCH(int, row);
+    // Start from the longest lists, so that nothing of Length's may stay behind.
+    clickCategory(row == 0 ? 1 : 0);
+    clickCategory(row);
+    const convert::Category& category = CategoryAt(row);
+    QCOMPARE(window_->currentCategory(), QString::fromUtf16(category.id));
+    for (int slot = 1; slot <= 20; ++slot) {
+        const bool used = slot <= category.unitCount();
+        const QString caption = used ? category.unitName(slot - 1).toString() : QString();
+        for (const char* list : {"From", "To"}) {
+            QCOMPARE(unit(list, slot)->text(), caption);
+            QCOMPARE(unit(list, slot)->isVisible(), used);
+            QVERIFY(!unit(list, slot)->isChecked());
+        }
+    }
+    QCOMPARE(child(u"imgMenuItemSelect"_qs)->y() * 15, ui::CategoryMenu::MarkerTop(row));
+    QCOMPARE(child(u"imgMenuItemSelect"_qs)->y() * 15, 1260 + 360 * row);
+}
+
+void ConvertingTest::conversionInEveryCategory_data() {
+    categoryListsItsUnits_data();
+}
+
+void ConvertingTest::conversionInEveryCategory() {
+    QFETCH(int, row);
+    const convert::Category& category = CategoryAt(row);
+    const QString id = QString::fromUtf16(category.id);
+    const int last = category.unitCount();
+    clickCategory(row);
+    chooseUnit("From", 1);
+    chooseUnit("To", last);
+    clearQuantity();
+    type(u"2.5"_qs);
+    QCOMPARE(quantity()->text(), Local(u"2,5"_qs));
+    const QString expected = engineResult(id, 1, last, Local(u"2,5"_qs));
+    QCOMPARE(result()->text(), expected);
+
+    // The other way round, through the Convert button.
+    chooseUnit("From", last);
+    chooseUnit("To", 1);
+    QCOMPARE(result()->text(), expected);
+    pressConvert();
+    QCOMPARE(result()->text(), engineResult(id, last, 1, Local(u"2,5"_qs)));
+    QVERIFY(boxes_.boxes.isEmpty());
+}
+
+void ConvertingTest::keyFilter_data() {
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("expected");
+    const QString sep(SystemDecimalSeparator());
+
+    QTestEventList digits;
+    digits.addKeyClicks(u"0123456789"_qs);
+    QTest::newRow("digits") << digits << u"0123456789"_qs;
+    QTestEventList stop;
+    stop.addKeyClicks(u"1.5"_qs);
+    QTest::newRow("full stop enters the separator") << stop << u"1"_qs + sep + u"5"_qs;
+    QTestEventList comma;
+    comma.addKeyClicks(u"1,5"_qs);
+    QTest::newRow("comma enters the separator") << comma << u"1"_qs + sep + u"5"_qs;
+    QTestEventList many;
+    many.addKeyClicks(u".1,,"_qs);
+    QTest::newRow("separators are not counted") << many << sep + u"1"_qs + sep + sep;
+    QTestEventList signs;
+    signs.addKeyClicks(u"-1+"_qs);
+    QTest::newRow("no signs") << signs << u"1"_qs;
+    QTestEventList exponent;
+    exponent.addKeyClicks(u"1e5E"_qs);
+    QTest::newRow("no exponent") << exponent << u"15"_qs;
+    QTestEventList letters;
+    letters.addKeyClicks(u"a 7Z*"_qs);
+    QTest::newRow("letters, blanks and symbols") << letters << u"7"_qs;
+    QTestEventList backspace;
+    backspace.addKeyClicks(u"123"_qs);
+    backspace.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("backspace") << backspace << u"12"_qs;
+    QTestEventList editing;
+    editing.addKeyClicks(u"123"_qs);
+    editing.addKeyClick(Qt::Key_Left);
+    editing.addKeyClick(Qt::Key_Left);
+    editing.addKeyClick(Qt::Key_Delete);
+    QTest::newRow("arrows and delete") << editing << u"13"_qs;
+    QTestEventList enter;
+    enter.addKeyClicks(u"4"_qs);
+    enter.addKeyClick(Qt::Key_Return);
+    enter.addKeyClick(Qt::Key_Enter);
+    QTest::newRow("enter") << enter << u"4"_qs;
+    QTestEventList paste;
+    paste.addKeyClicks(u"5"_qs);
+    paste.addKeyClick(Qt::Key_V, Qt::ControlModifier);
+    QTest::newRow("ctrl+v pastes nothing") << paste << u"5"_qs;
+    QTestEventList cut;
+    cut.addKeyClicks(u"56"_qs);
+    cut.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
+    cut.addKeyClick(Qt::Key_X, Qt::ControlModifier);
+    cut.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
+    QTest::newRow("ctrl+x and ctrl+z do nothing") << cut << u"56"_qs;
+}
+
+void ConvertingTest::keyFilter() {
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, expected);
+    QGuiApplication::clipboard()->setText(u"987"_qs);
+    clearQuantity();
+    keys.simulate(quantity());
+    QCOMPARE(quantity()->text(), expected);
+}
+
+void ConvertingTest::contextMenuPasteIsNotFiltered() {
+    chooseUnit("From", 1);
+    chooseUnit("To", 2);
+    clearQuantity();
+    QGuiApplication::clipboard()->setText(u"-3"_qs);
+
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            quantity()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(quantity(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove(u'&').startsWith(u"Paste")) {
+            paste = action;
+        }
+    }
+    QVERIFY(paste != nullptr && paste->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+
+    QCOMPARE(quantity()->text(), u"-3"_qs);
+    QCOMPARE(result()->text(), engineResult(u"mtLenght"_qs, 1, 2, u"-3"_qs));
+    QCOMPARE(result()->text(), u"-3000"_qs);
+}
+
+void ConvertingTest::liveConversionAndClearing() {
+    chooseUnit("From", 1);
+    chooseUnit("To", 2);
+    QCOMPARE(result()->text(), QString()); // choosing alone converts nothing
+    QTest::keyClick(quantity(), Qt::Key_End);
+    type(u"2"_qs);
+    QCOMPARE(result()->text(), u"12000"_qs);
+    QTest::keyClick(quantity(), Qt::Key_Backspace);
+    QCOMPARE(result()->text(), u"1000"_qs);
+    QTest::keyClick(quantity(), Qt::Key_Backspace);
+    QCOMPARE(quantity()->text(), QString());
+    QCOMPARE(result()->text(), QString());
+    QVERIFY(boxes_.boxes.isEmpty());
+}
+
+void ConvertingTest::unreadableQuantityKeepsTheResult() {
+    chooseUnit("From", 2);
+    chooseUnit("To", 1);
+    clearQuantity();
+    type(u"5"_qs);
+    QCOMPARE(result()->text(), Local(u"0,005"_qs));
+    type(u",,"_qs);
+    QCOMPARE(boxes_.boxes.size(), 1);
+    QCOMPARE(boxes_.boxes[0].icon, MessageIcon::Error);
+    QCOMPARE(boxes_.boxes[0].text, u"Произошла ошибка № 13\r\nНесоответствие типов"_qs);
+    QCOMPARE(result()->text(), Local(u"0,005"_qs));
+}
+
+void ConvertingTest::choosingAUnitDoesNotConvert() {
+    chooseUnit("From", 1);
+    chooseUnit("To", 2);
+    pressConvert();
+    QCOMPARE(result()->text(), u"1000"_qs);
+    chooseUnit("To", 3);
+    QCOMPARE(result()->text(), u"1000"_qs);
+    pressConvert();
+    QCOMPARE(result()->text(), u"100"_qs);
+}
+
+void ConvertingTest::convertButton_data() {
+    QTest::addColumn<bool>("from");
+    QTest::addColumn<bool>("to");
+    QTest::addColumn<bool>("emptyQuantity");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("at start") << false << false << false << kChooseUnits;
+    QTest::newRow("source only") << true << false << false << kChooseUnits;
+    QTest::newRow("target only") << false << true << false << kChooseUnits;
+    QTest::newRow("units before quantity") << false << false << true << kChooseUnits;
+    QTest::newRow("no quantity") << true << true << true << kNoQuantity;
+    QTest::newRow("converts") << true << true << false << QString();
+}
+
+void ConvertingTest::convertButton() {
+    QFETCH(bool, from);
+    QFETCH(bool, to);
+    QFETCH(bool, emptyQuantity);
+    QFETCH(QString, message);
+    if (from) {
+        chooseUnit("From", 1);
+    }
+    if (to) {
+        chooseUnit("To", 2);
+    }
+    if (emptyQuantity) {
+        clearQuantity();
+    }
+    const QString quantityBefore = quantity()->text();
+    pressConvert();
+    if (message.isNull()) {
+        QVERIFY(boxes_.boxes.isEmpty());
+        QCOMPARE(result()->text(), u"1000"_qs);
+        return;
+    }
+    QCOMPARE(boxes_.boxes.size(), 1);
+    QCOMPARE(boxes_.boxes[0].icon, MessageIcon::Information);
+    QCOMPARE(boxes_.boxes[0].text, message);
+    QCOMPARE(quantity()->text(), quantityBefore);
+    QCOMPARE(result()->text(), QString());
+}
+
+void ConvertingTest::currentCategoryAgain() {
+    chooseUnit("From", 4);
+    chooseUnit("To", 6);
+    pressConvert();
+    QVERIFY(!result()->text().isEmpty());
+    clickCategory(0);
+    QCOMPARE(result()->text(), QString());
+    QVERIFY(!unit("From", 4)->isChecked());
+    QVERIFY(!unit("To", 6)->isChecked());
+    QCOMPARE(window_->fromUnit(), u"Дюйм"_qs);
+    QCOMPARE(window_->toUnit(), u"Фут"_qs);
+}
+
+void ConvertingTest::staleUnitAfterCategoryChange() {
+    chooseUnit("From", 1); // Метр
+    chooseUnit("To", 6);   // Фут
+    clickCategory(1);      // Масса
+    QCOMPARE(window_->fromUnit(), u"Метр"_qs);
+    pressConvert();
+    QCOMPARE(boxes_.boxes.size(), 1);
+    QCOMPARE(boxes_.boxes[0].text, kChooseUnits);
+
+    // With only the target chosen, an edit converts nothing either.
+    chooseUnit("To", 2);
+    type(u"5"_qs);
+    QCOMPARE(result()->text(), QString());
+    QCOMPARE(boxes_.boxes.size(), 1);
+}
+
+void ConvertingTest::hoverMarkerFollowsThePointer() {
+    QWidget* hover = child(u"imgMenuItemHover"_qs);
+    QVERIFY(!hover->isVisible());
+    for (int row = 0; row < convert::kCategoryCount; ++row) {
+        QTest::mouseMove(menuLabel(row), QPoint(10, 5));
+        QVERIFY(hover->isVisible());
+        QCOMPARE(hover->y() * 15, 1260 + 360 * row);
+    }
+    // The strip of bare window between two labels hides it; the marker's own margin,
+    // the heading and the panels do not.
+    QWidget* first = menuLabel(0);
+    QTest::mouseMove(first, QPoint(10, 5));
+    QTest::mouseMove(window_.get(), QPoint(first->x() + 10, first->geometry().bottom() + 2));
+    QVERIFY(hover->isVisible());
+    QTest::mouseMove(child(u"lblMenuCaption"_qs), QPoint(10, 5));
+    QVERIFY(hover->isVisible());
+    QTest::mouseMove(child(u"FrameConvertFrom"_qs), QPoint(100, 300));
+    QVERIFY(hover->isVisible());
+    QTest::mouseMove(window_.get(), QPoint(first->x() + 10, hover->geometry().bottom() + 2));
+    QVERIFY(!hover->isVisible());
+    QVERIFY(child(u"imgMenuItemSelect"_qs)->isVisible());
+}
+
+void ConvertingTest::selectedMarkerMovesAtThePress() {
+    QWidget* selected = child(u"imgMenuItemSelect"_qs);
+    clickCategory(6);
+    QCOMPARE(selected->y() * 15, 3420);
+    QCOMPARE(window_->currentCategory(), u"mtTemperature"_qs);
+
+    // Pressed on Объем, released outside: the marker moved, the category did not.
+    QWidget* volume = menuLabel(2);
+    QTest::mouseMove(volume);
+    QTest::mousePress(volume, Qt::LeftButton);
+    QTest::mouseRelease(volume, Qt::LeftButton, {}, QPoint(volume->width() + 40, 5));
+    QCOMPARE(selected->y() * 15, 1980);
+    QCOMPARE(window_->currentCategory(), u"mtTemperature"_qs);
+    QVERIFY(!unit("From", 6)->isVisible());
+}
+
+void ConvertingTest::categoryClickClosesSettingsWithoutStoring() {
+    window_->OpenSettingsPanel();
+    QVERIFY(child(u"picProgramSettings"_qs)->isVisible());
+    QVERIFY(!child(u"picConvert"_qs)->isVisible());
+    auto* topMost = child<QCheckBox>(u"chkTopMost"_qs);
+    QTest::mouseClick(topMost, Qt::LeftButton, {}, QPoint(6, topMost->height() / 2));
+    QVERIFY(topMost->isChecked());
+
+    clickCategory(6);
+    QVERIFY(child(u"picConvert"_qs)->isVisible());
+    QVERIFY(!child(u"picProgramSettings"_qs)->isVisible());
+    QCOMPARE(unit("From", 1)->text(), u"Цельсий"_qs);
+    QVERIFY(topMost->isChecked());
+    QCOMPARE(prefs::ReadPreference(prefs::kTopMost), std::nullopt);
+}
+
+void ConvertingTest::byteToKilobyte() {
+    clickCategory(9);
+    chooseUnit("From", 2);
+    chooseUnit("To", 3);
+    QCOMPARE(unit("From", 2)->text(), u"Байт"_qs);
+    QCOMPARE(unit("To", 3)->text(), u"Килобайт"_qs);
+    pressConvert();
+    QCOMPARE(result()->text(), Local(u"0,001"_qs));
+    prefs::WritePreference(prefs::kRoundResult, u"0"_qs);
+    pressConvert();
+    QCOMPARE(result()->text(), Local(u"0,0009765625"_qs));
+}
+
+QTEST_MAIN(ConvertingTest)
+#include "test_converting.moc"

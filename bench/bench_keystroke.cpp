@@ -52,7 +52,7 @@ void Keystroke(benchmark::State& state) {
     window.Load();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
-        return 1;
+        return;
     }
     Click(&window, "optFrom12"); // Верста [русская]
     Click(&window, "optTo04");   // Дюйм

@@ -12,12 +12,17 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 grep -q 'libqt6core6' <<<"$depends"
 grep -q 'libqt6widgets6' <<<"$depends"
+if grep -q 'libqt6designer' <<<"$depends"; then
+  echo "the package must not depend on the form designer"; exit 1
+fi
 
 dpkg-deb -x "$deb" "$work/root"
 for f in usr/bin/unitconverter usr/bin/unitconverter-cli \
          usr/share/applications/org.quillmore.UnitConverter.desktop \
          usr/share/metainfo/org.quillmore.UnitConverter.metainfo.xml \
-         usr/share/man/man1/unitconverter-cli.1; do
+         usr/share/man/man1/unitconverter-cli.1 \
+         usr/share/icons/hicolor/scalable/apps/org.quillmore.UnitConverter.svg \
+         usr/share/icons/hicolor/48x48/apps/org.quillmore.UnitConverter.png; do
   test -e "$work/root/$f" || { echo "missing from the package: $f"; exit 1; }
 done
 export XDG_CONFIG_HOME="$work/config"

@@ -165,23 +165,13 @@ void DrawIcon(QPainter& p, int size) {
     // Two arrows, one each way: a quantity converted and converted back.
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    QPainterPath right;
-    right.addRect(QRectF(12, 17, 28, 6));
-    right.moveTo(38, 11);
-    right.lineTo(52, 20);
-    right.lineTo(38, 29);
-    right.closeSubpath();
-    right.setFillRule(Qt::WindingFill);
-    p.drawPath(right.simplified());
+    // Each arrow is one polygon, so no seam shows where shaft and head meet. The
+    // scalable icon (icon.svg) has the same points.
+    const QPointF right[] = {{12, 17}, {38, 17}, {38, 11}, {52, 20}, {38, 29}, {38, 23}, {12, 23}};
+    p.drawPolygon(right, 7);
     p.setBrush(QColor(0xff, 0xb5, 0x6a));
-    QPainterPath left;
-    left.addRect(QRectF(24, 37, 28, 6));
-    left.moveTo(26, 31);
-    left.lineTo(12, 40);
-    left.lineTo(26, 49);
-    left.closeSubpath();
-    left.setFillRule(Qt::WindingFill);
-    p.drawPath(left.simplified());
+    const QPointF left[] = {{52, 37}, {26, 37}, {26, 31}, {12, 40}, {26, 49}, {26, 43}, {52, 43}};
+    p.drawPolygon(left, 7);
     // A ruler's marks along the bottom.
     p.setBrush(QColor(255, 255, 255, 200));
     for (int i = 0; i < 9; ++i) {

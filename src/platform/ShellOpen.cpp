@@ -26,6 +26,8 @@ bool ShellOpen(const QString& address) {
     return desktop.Open(address);
 }
 
-void SetShellOpener(ShellOpener* opener) { g_override = opener; }
+void SetShellOpener(ShellOpener* opener) {
+    g_override = opener;
+}
 
 } // namespace uc::platform

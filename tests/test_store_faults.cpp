@@ -83,6 +83,9 @@ void StoreFaultsTest::writersKilledWhileOthersRead() {
         for (int w = 0; w < kWriters; ++w) {
             // Each writer counts from 1, so the round starts from 0.
             prefs::WritePreference(reinterpret_cast<const char16_t*>(Name(w).utf16()), u"0"_qs);
+            // A writer killed before it opens its file must not leave the last round's
+            // number there.
+            QFile::remove(AckFile(store, w));
             auto* writer = new QProcess(this);
             writer->start(Writer(), {u"loop"_qs, Name(w), AckFile(store, w)});
             QVERIFY(writer->waitForStarted());

@@ -87,6 +87,7 @@ void StoreProcessesTest::killedWriterLeavesAParsableFile() {
     for (int round = 0; round < kKills; ++round) {
         QProcess writer;
         const QString ackFile = store.configHome() + u"/ack"_qs;
+        QFile::remove(ackFile); // a writer killed before it opens it leaves none
         writer.start(WriterPath(), {u"loop"_qs, u"Counter"_qs, ackFile});
         QVERIFY(writer.waitForStarted());
         QTest::qWait(5 + int(QRandomGenerator::global()->bounded(40)));

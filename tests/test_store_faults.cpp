@@ -7,6 +7,7 @@
 #include "support/TemporaryStore.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -60,6 +61,7 @@ private slots:
     void unwritableFolderKeepsTheOldFile();
     void storePathThatIsAFolder();
     void danglingLinkGetsItsTarget();
+    void stoppedWriterNeverHangsAnother();
 };
 
 void StoreFaultsTest::writersKilledWhileOthersRead() {
@@ -196,6 +198,27 @@ void StoreFaultsTest::danglingLinkGetsItsTarget() {
     QVERIFY(QFileInfo(store.filePath()).isSymLink());
     QVERIFY(
         ReadFile(store.configHome() + u"/dotfiles/registry.reg"_qs).contains("\"TopMost\"=\"1\""));
+    QCOMPARE(prefs::ReadPreference(prefs::kTopMost), u"1"_qs);
+}
+
+void StoreFaultsTest::stoppedWriterNeverHangsAnother() {
+    test::TemporaryStore store;
+    prefs::WritePreference(prefs::kTopMost, u"0"_qs);
+    const QString folder = QFileInfo(store.filePath()).absolutePath();
+    // Another process holds the write lock and never lets go, as a copy of the program
+    // stopped in the middle of a write would.
+    QProcess holder;
+    holder.start(u"flock"_qs, {u"--close"_qs, folder, u"sleep"_qs, u"60"_qs});
+    QVERIFY(holder.waitForStarted());
+    QTest::qWait(200);
+    QElapsedTimer timer;
+    timer.start();
+    prefs::WritePreference(prefs::kTopMost, u"1"_qs);
+    QVERIFY2(timer.elapsed() < 15000, "the write waited for ever");
+    QCOMPARE(prefs::ReadPreference(prefs::kTopMost), u"0"_qs); // dropped, reads go on
+    holder.kill();
+    QVERIFY(holder.waitForFinished(5000));
+    prefs::WritePreference(prefs::kTopMost, u"1"_qs);
     QCOMPARE(prefs::ReadPreference(prefs::kTopMost), u"1"_qs);
 }
 

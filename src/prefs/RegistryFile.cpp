@@ -15,7 +15,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace uc::prefs {
 
@@ -142,20 +147,51 @@ std::string DirectoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Takes the folder's write lock, waiting a bounded time so that a stuck copy of the
-// program can never hang another one.
+// Takes the folder's write lock. Waiting writers queue in the kernel, which wakes them
+// as the lock comes free, so a busy store never starves one of them. The wait runs on
+// a helper thread and is given up after a while, so that a copy of the program stopped
+// while it holds the lock can never hang this one: the write is then dropped, and if
+// the helper gets the lock later it lets go of it at once.
 bool LockDirectory(int fd) {
-    for (int attempt = 0; attempt < 400; ++attempt) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            return true;
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            return false;
-        }
-        const timespec pause{0, 5 * 1000 * 1000};
-        ::nanosleep(&pause, nullptr);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        return true;
     }
-    return false;
+    if (errno != EWOULDBLOCK) {
+        return false;
+    }
+    struct Wait {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        bool locked = false;
+        bool abandoned = false;
+    };
+    auto wait = std::make_shared<Wait>();
+    // The duplicate shares the open file description, and with it the lock.
+    const int waitFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (waitFd < 0) {
+        return false;
+    }
+    std::thread([wait, waitFd] {
+        int result;
+        do {
+            result = ::flock(waitFd, LOCK_EX);
+        } while (result != 0 && errno == EINTR);
+        std::lock_guard<std::mutex> guard(wait->mutex);
+        if (result == 0 && wait->abandoned) {
+            ::flock(waitFd, LOCK_UN);
+        }
+        wait->finished = true;
+        wait->locked = result == 0 && !wait->abandoned;
+        ::close(waitFd);
+        wait->done.notify_one();
+    }).detach();
+    std::unique_lock<std::mutex> guard(wait->mutex);
+    if (!wait->done.wait_for(guard, std::chrono::seconds(5), [&] { return wait->finished; })) {
+        wait->abandoned = true;
+        return false;
+    }
+    return wait->locked;
 }
 
 // Under the lock no other writer is active, so any temporary file left in the folder

@@ -1,7 +1,7 @@
 // Draws the main window's artwork: the background with the toolbar's normal look and
-// the frame of the category menu, the two menu markers and the program icon, each at
-// one and at two device pixels per pixel. Edit the drawing here and run redraw.sh; the
-// program only loads the pictures this writes.
+// the frame of the category menu, the toolbar's three hover pictures, the two menu
+// markers and the program icon, each at one and at two device pixels per pixel. Edit
+// the drawing here and run redraw.sh; the program only loads the pictures this writes.
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <cstdio>
 #include <functional>
@@ -21,17 +22,22 @@ constexpr int kWidth = 617;
 constexpr int kHeight = 457;
 constexpr int kBanner = 40;
 
+// Each item spans its image area in the window (left and width rounded from twips);
+// `hover` names its hover picture.
 struct ToolbarItem {
     int left;
     int width;
     const char* caption;
     bool arrow;
+    const char* hover;
 };
 constexpr ToolbarItem kItems[] = {
-    {238, 161, "Интернет-ресурсы", true},
-    {397, 105, "Параметры", false},
-    {501, 116, "О программе", false},
+    {238, 161, "Интернет-ресурсы", true, "hover-internet-resources"},
+    {397, 105, "Параметры", false, "hover-settings"},
+    {501, 116, "О программе", false, "hover-about"},
 };
+constexpr int kItemCount = 3;
+constexpr int kNoItem = -1;
 
 // The framed box behind the category menu, with its header band behind the heading.
 constexpr QRect kMenuBox(10, 52, 166, 333);
@@ -40,6 +46,12 @@ constexpr int kMenuHeader = 30;
 const QColor kBannerTop(0x2f, 0x66, 0x94);
 const QColor kBannerBottom(0x1c, 0x45, 0x6b);
 const QColor kIconInk(0xf4, 0xf8, 0xfc);
+// The caption is a shade off white in the normal look, so that the highlight's white
+// caption stands out.
+const QColor kCaptionInk(0xd2, 0xe1, 0xef);
+const QColor kHighlightTop(0x55, 0x93, 0xc6);
+const QColor kHighlightBottom(0x36, 0x72, 0xa4);
+const QColor kHighlightEdge(255, 255, 255, 90);
 
 QFont Font(const char* family, qreal pixels, bool bold = false, bool italic = false) {
     QFont font(QString::fromLatin1(family));
@@ -61,19 +73,24 @@ void DrawGlobe(QPainter& p, QPointF c) {
 }
 
 void DrawGear(QPainter& p, QPointF c) {
+    // The hole is cut out rather than painted, so it shows whichever background the
+    // item stands on.
+    QPainterPath gear;
+    gear.setFillRule(Qt::WindingFill);
+    for (int i = 0; i < 8; ++i) {
+        QTransform turn;
+        turn.translate(c.x(), c.y());
+        turn.rotate(45.0 * i);
+        QPainterPath tooth;
+        tooth.addRect(QRectF(-1.6, -7.5, 3.2, 4));
+        gear.addPath(turn.map(tooth));
+    }
+    gear.addEllipse(c, 5.2, 5.2);
+    QPainterPath hole;
+    hole.addEllipse(c, 2.2, 2.2);
     p.setPen(Qt::NoPen);
     p.setBrush(kIconInk);
-    QPainterPath gear;
-    for (int i = 0; i < 8; ++i) {
-        p.save();
-        p.translate(c);
-        p.rotate(45.0 * i);
-        p.drawRect(QRectF(-1.6, -7.5, 3.2, 4));
-        p.restore();
-    }
-    p.drawEllipse(c, 5.2, 5.2);
-    p.setBrush(kBannerBottom);
-    p.drawEllipse(c, 2.2, 2.2);
+    p.drawPath(gear.simplified().subtracted(hole));
 }
 
 void DrawInfo(QPainter& p, QPointF c) {
@@ -86,7 +103,25 @@ void DrawInfo(QPainter& p, QPointF c) {
     p.drawRoundedRect(QRectF(c.x() - 1.1, c.y() - 1.2, 2.2, 6), 0.8, 0.8);
 }
 
-void DrawBackground(QPainter& p) {
+// The lighter band behind a hovered item, kept inside the item's own stretch: the
+// next item's image area overlaps this one by a pixel or two, and those pixels must
+// stay as the background has them.
+void DrawHighlight(QPainter& p, int item) {
+    const int left = kItems[item].left;
+    const int right = item + 1 < kItemCount ? kItems[item + 1].left : kWidth;
+    const QRectF band(left + 2.5, 3.5, right - left - 5, kBanner - 8);
+    QLinearGradient fill(0, band.top(), 0, band.bottom());
+    fill.setColorAt(0, kHighlightTop);
+    fill.setColorAt(1, kHighlightBottom);
+    p.setPen(QPen(kHighlightEdge, 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(band, 3, 3);
+}
+
+// The whole background; `highlighted` names the toolbar item drawn in its hover look,
+// or kNoItem for the normal look. The hover pictures are cut from these, so they match
+// the normal background to the pixel outside the highlighted item.
+void DrawBackground(QPainter& p, int highlighted) {
     p.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
 
     // The banner, with the program's name at its left.
@@ -102,15 +137,19 @@ void DrawBackground(QPainter& p) {
     p.setFont(Font("DejaVu Sans", 10));
     p.drawText(QPointF(12, 32), QStringLiteral("Quillmore Ostrand"));
 
-    // The toolbar items in their normal look: an icon and an italic caption each.
+    // The toolbar items: an icon and an italic caption each.
     const std::function<void(QPainter&, QPointF)> icons[] = {DrawGlobe, DrawGear, DrawInfo};
     const QFont caption = Font("Tahoma", 11, false, true);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kItemCount; ++i) {
         const ToolbarItem& item = kItems[i];
+        if (i == highlighted) {
+            DrawHighlight(p, i);
+        }
+        const QColor ink = i == highlighted ? QColor(Qt::white) : kCaptionInk;
         const QPointF iconCentre(item.left + 15, kBanner / 2.0);
         icons[i](p, iconCentre);
         p.setFont(caption);
-        p.setPen(Qt::white);
+        p.setPen(ink);
         const QRectF text(item.left + 27, 0, item.width - 27, kBanner);
         QRectF used;
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(item.caption), &used);
@@ -123,7 +162,7 @@ void DrawBackground(QPainter& p) {
             arrow.lineTo(x + 3.5, y + 2);
             arrow.closeSubpath();
             p.setPen(Qt::NoPen);
-            p.setBrush(Qt::white);
+            p.setBrush(ink);
             p.drawPath(arrow);
         }
         if (i > 0) {
@@ -180,28 +219,38 @@ void DrawIcon(QPainter& p, int size) {
     }
 }
 
-bool Write(const QString& folder, const QString& name, QSize logical, int scale,
-           const std::function<void(QPainter&)>& draw, bool opaque = false) {
+QImage Render(QSize logical, int scale, const std::function<void(QPainter&)>& draw) {
     QImage image(logical * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(scale, scale);
-        draw(p);
-    }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
+    draw(p);
+    return image;
+}
+
+bool Save(const QString& folder, const QString& name, int scale, const QImage& image) {
     const QString file = folder + QLatin1Char('/') + name +
                          (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)) +
                          QStringLiteral(".png");
-    if (opaque) {
-        image = image.convertToFormat(QImage::Format_RGB888);
-    }
     if (!image.save(file)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         return false;
     }
     return true;
+}
+
+bool Write(const QString& folder, const QString& name, QSize logical, int scale,
+           const std::function<void(QPainter&)>& draw) {
+    return Save(folder, name, scale, Render(logical, scale, draw));
+}
+
+// The background and the pictures cut from it are opaque: 24-bit pictures.
+QImage Background(int scale, int highlighted) {
+    return Render({kWidth, kHeight}, scale,
+                  [highlighted](QPainter& p) { DrawBackground(p, highlighted); })
+        .convertToFormat(QImage::Format_RGB888);
 }
 
 } // namespace
@@ -211,11 +260,15 @@ int main(int argc, char* argv[]) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     bool ok = true;
     for (int scale : {1, 2}) {
-        // The background is opaque: a 24-bit picture.
-        ok = Write(
-                 folder, QStringLiteral("background"), {kWidth, kHeight}, scale,
-                 [](QPainter& p) { DrawBackground(p); }, true) &&
-             ok;
+        ok = Save(folder, QStringLiteral("background"), scale, Background(scale, kNoItem)) && ok;
+        // Each hover picture is its image area cut from the whole background drawn with
+        // that item highlighted.
+        for (int i = 0; i < kItemCount; ++i) {
+            const ToolbarItem& item = kItems[i];
+            const QImage hover = Background(scale, i).copy(
+                QRect(item.left * scale, 0, item.width * scale, kBanner * scale));
+            ok = Save(folder, QString::fromLatin1(item.hover), scale, hover) && ok;
+        }
         ok =
             Write(folder, QStringLiteral("marker-select"), {141, 25}, scale,
                   [](QPainter& p) { DrawMarker(p, QColor(255, 181, 106), QColor(213, 106, 0)); }) &&

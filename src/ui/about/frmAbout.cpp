@@ -13,6 +13,7 @@
 
 static void InitAboutResources() {
     Q_INIT_RESOURCE(about);
+    Q_INIT_RESOURCE(aboutlinks);
 }
 
 namespace uc::ui {

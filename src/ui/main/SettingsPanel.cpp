@@ -24,6 +24,12 @@ QCheckBox* AddCheckBox(const char* name, const QString& caption, QWidget* parent
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);
+    // The layout's widths were made for a narrower font than the ones the desktop gives
+    // us; a box grows to show its whole caption, within its frame.
+    const int needed = box->sizeHint().width();
+    if (needed > place.width()) {
+        box->resize(qMin(needed, parent->width() - place.x()), place.height());
+    }
     return box;
 }
 
@@ -71,17 +77,24 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
     chkRunManyCopies_ = AddCheckBox("chkRunManyCopies",
                                     QStringLiteral("Разрешить запуск нескольких копий программы"),
                                     general, TwipsRect(240, 1080, 4095, 255));
+
+    connect(cmdOk_, &QPushButton::clicked, this, &SettingsPanel::OkClick);
+    // Leaves the boxes as the user ticked them: a later "Ok" stores them.
+    connect(cmdCancel_, &QPushButton::clicked, this, &SettingsPanel::closeRequested);
 }
 
-std::optional<AppError> SettingsPanel::LoadCheckBoxes() {
-    const std::pair<QCheckBox*, const char16_t*> boxes[] = {
+std::array<SettingsPanel::BoxRow, 4> SettingsPanel::Rows() const {
+    return {{
         {chkTopMost_, prefs::kTopMost},
         {chkSavePositionOnScreen_, prefs::kSavePositionOnScreen},
         {chkRunManyCopies_, prefs::kRunManyCopies},
         {chkRoundResult_, prefs::kRoundResult},
-    };
+    }};
+}
+
+std::optional<AppError> SettingsPanel::LoadCheckBoxes() {
     std::optional<AppError> firstError;
-    for (const auto& [box, name] : boxes) {
+    for (const auto& [box, name] : Rows()) {
         AppError error;
         const std::optional<Qt::CheckState> state =
             CheckStateFromText(prefs::ReadPreference(name), error);
@@ -91,6 +104,15 @@ std::optional<AppError> SettingsPanel::LoadCheckBoxes() {
         box->setCheckState(state.value_or(Qt::Unchecked));
     }
     return firstError;
+}
+
+void SettingsPanel::OkClick() {
+    // All four every time, changed or not: from the first "Ok" on, the store says what
+    // the boxes show. Nothing is applied now; each value is read when it is needed.
+    for (const auto& [box, name] : Rows()) {
+        prefs::WritePreference(name, CheckStateText(box->checkState()));
+    }
+    emit closeRequested();
 }
 
 } // namespace uc::ui

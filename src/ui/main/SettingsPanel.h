@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class QCheckBox;
@@ -12,7 +13,9 @@ class QPushButton;
 namespace uc::ui {
 
 // The settings panel (picProgramSettings): the four preference check boxes and the
-// "Ok" and "Отмена" buttons, in the same rectangle as the converter panel.
+// "Ok" and "Отмена" buttons, in the same rectangle as the converter panel. The boxes
+// are loaded once, with the window; ticking one changes nothing until "Ok" stores all
+// four. Either button asks the window to bring the converter panel back.
 class SettingsPanel : public QWidget {
     Q_OBJECT
 
@@ -31,7 +34,20 @@ public:
     QPushButton* okButton() const { return cmdOk_; }
     QPushButton* cancelButton() const { return cmdCancel_; }
 
+signals:
+    // "Ok" or "Отмена" was pressed; after "Ok" the boxes are stored.
+    void closeRequested();
+
 private:
+    struct BoxRow {
+        QCheckBox* box;
+        const char16_t* valueName;
+    };
+    // The boxes with their stored values, in the order they are read and written.
+    std::array<BoxRow, 4> Rows() const;
+
+    void OkClick();
+
     QCheckBox* chkTopMost_;
     QCheckBox* chkSavePositionOnScreen_;
     QCheckBox* chkRunManyCopies_;

@@ -43,6 +43,18 @@ std::optional<Qt::CheckState> CheckStateFromText(const std::optional<QString>& t
     }
 }
 
+QString CheckStateText(Qt::CheckState state) {
+    switch (state) {
+    case Qt::Checked:
+        return QStringLiteral("1");
+    case Qt::PartiallyChecked:
+        return QStringLiteral("2");
+    case Qt::Unchecked:
+        break;
+    }
+    return QStringLiteral("0");
+}
+
 std::optional<float> SingleFromText(const std::optional<QString>& text, AppError& error) {
     if (!text) {
         return 0.0f;

@@ -18,6 +18,10 @@ namespace uc::ui {
 std::optional<Qt::CheckState> CheckStateFromText(const std::optional<QString>& text,
                                                  AppError& error);
 
+// The text a box's state is stored as: "0", "1", or "2" for a greyed box, so that what
+// CheckStateFromText reads back is the same state.
+QString CheckStateText(Qt::CheckState state);
+
 // A window position in twips, a single-precision number.
 std::optional<float> SingleFromText(const std::optional<QString>& text, AppError& error);
 

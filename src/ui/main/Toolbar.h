@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPixmap>
 
+#include <array>
+
+class QMenu;
 class QWidget;
 
 namespace uc::ui {
@@ -10,7 +14,9 @@ class ImageArea;
 
 // The toolbar's three mouse-catching areas over the buttons drawn in the window's
 // background. Without a picture of their own they let the background's normal look
-// of the buttons show through.
+// of the buttons show through; the one under the pointer shows its hover picture.
+// Their clicks drop the Internet resources menu, ask the window for the settings panel
+// and open the About window.
 class Toolbar : public QObject {
     Q_OBJECT
 
@@ -21,14 +27,29 @@ public:
     // resources, then About.
     void ClearPictures();
 
-    ImageArea* internetResources() const { return imgInternetResources_; }
-    ImageArea* settings() const { return imgSettings_; }
-    ImageArea* about() const { return imgAbout_; }
+    ImageArea* internetResources() const { return buttons_[kInternetResources].area; }
+    ImageArea* settings() const { return buttons_[kSettings].area; }
+    ImageArea* about() const { return buttons_[kAbout].area; }
+
+signals:
+    void settingsClicked();
 
 private:
-    ImageArea* imgInternetResources_;
-    ImageArea* imgSettings_;
-    ImageArea* imgAbout_;
+    enum ButtonIndex { kInternetResources, kSettings, kAbout, kButtonCount };
+
+    struct Button {
+        ImageArea* area = nullptr;
+        QPixmap hover;
+    };
+
+    void BuildResourcesMenu();
+    void Highlight(int index);
+    void ShowResourcesMenu();
+    void ShowAbout();
+
+    QWidget* window_;
+    std::array<Button, kButtonCount> buttons_;
+    QMenu* mnuIRes_ = nullptr;
 };
 
 } // namespace uc::ui

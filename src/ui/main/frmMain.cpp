@@ -136,6 +136,9 @@ void frmMain::ConnectHandlers() {
             [this](const QString& caption) { ToUnit = caption; });
     connect(txtFrom_, &QLineEdit::textChanged, this, &frmMain::QuantityChange);
     connect(cmdConvert_, &QPushButton::clicked, this, &frmMain::ConvertClick);
+    connect(toolbar_, &Toolbar::settingsClicked, this, &frmMain::OpenSettingsPanel);
+    connect(picProgramSettings_, &SettingsPanel::closeRequested, this,
+            &frmMain::CloseSettingsPanel);
     // "Отмена" is the window's cancel button.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, picProgramSettings_->cancelButton(),
@@ -198,6 +201,12 @@ void frmMain::CentreOnScreen() {
 void frmMain::OpenSettingsPanel() {
     picConvert_->hide();
     picProgramSettings_->show();
+}
+
+void frmMain::CloseSettingsPanel() {
+    // The converter panel comes back exactly as it was left.
+    picConvert_->show();
+    picProgramSettings_->hide();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -266,8 +275,7 @@ void frmMain::ShowUnitSlots(const SlotFlags& visible) {
 void frmMain::MenuLabelClick(const QString& categoryId) {
     SelectCategory(categoryId);
     // Leaves the settings panel as its Cancel does: nothing is stored.
-    picConvert_->show();
-    picProgramSettings_->hide();
+    CloseSettingsPanel();
 }
 
 void frmMain::QuantityChange() {

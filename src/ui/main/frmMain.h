@@ -44,8 +44,9 @@ public:
     // the window loads fully either way.
     std::optional<AppError> Load();
 
-    // Shows the settings panel in place of the converter panel.
+    // Shows the settings panel in place of the converter panel, and back.
     void OpenSettingsPanel();
+    void CloseSettingsPanel();
 
     const QString& currentCategory() const { return CurrentCategory; }
     const QString& fromUnit() const { return FromUnit; }

@@ -254,6 +254,10 @@ void SettingsToolbarTest::okStoresWhatTheBoxesShow_data() {
     // A greyed box, which only a stored "2" gives, is stored as "2" again.
     QTest::newRow("greyed kept") << QStringList{"0", "1", "2", "0"} << QStringList{} << QList<int>{}
                                  << QStringList{"0", "1", "2", "0"};
+    // Clicks only tick and untick: a greyed box never comes back.
+    QTest::newRow("greyed clicked three times")
+        << QStringList{"0", "1", "2", "0"} << QStringList{} << QList<int>{2, 2, 2}
+        << QStringList{"0", "1", "1", "0"};
     // The boxes are not filled again when the panel opens.
     QTest::newRow("loaded once") << QStringList{} << QStringList{"1", "1", "1", "1"}
                                  << QList<int>{2} << QStringList{"0", "0", "1", "0"};

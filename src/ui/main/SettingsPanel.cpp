@@ -30,6 +30,9 @@ QCheckBox* AddCheckBox(const char* name, const QString& caption, QWidget* parent
     if (needed > place.width()) {
         box->resize(qMin(needed, parent->width() - place.x()), place.height());
     }
+    // A box loaded greyed (a stored "2") shows it, but a click only ever ticks or
+    // unticks: the user cannot make a box greyed.
+    QObject::connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
     return box;
 }
 

@@ -48,7 +48,7 @@ bool StoredTextIs(const char16_t* name, QStringView text) {
 QIcon ProgramIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/artwork/icon-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(LoadArtwork(QStringLiteral("icon-%1").arg(size), 1.0));
     }
     return icon;
 }

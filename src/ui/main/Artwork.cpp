@@ -13,7 +13,8 @@
 // so the linker would drop them without this.
 static void InitArtworkResources() {
     Q_INIT_RESOURCE(artwork);
-    Q_INIT_RESOURCE(artwork_raw);
+    Q_INIT_RESOURCE(artwork_raw_normal);
+    Q_INIT_RESOURCE(artwork_raw_double);
 }
 
 namespace uc::ui {
@@ -64,16 +65,27 @@ QImage RawArtwork(const QString& name) {
     return QImage(pixels, width, height, bytesPerLine, format).copy();
 }
 
+// A raw picture as a pixmap. Telling the pixmap that the picture has transparent pixels
+// spares it a look at every pixel to find out, which would also read the whole picture
+// from the program file at once.
+QPixmap RawPixmap(QImage image) {
+    return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+}
+
+void RegisterArtwork() {
+    static const bool registered = (InitArtworkResources(), true);
+    Q_UNUSED(registered);
+}
+
 } // namespace
 
 QPixmap LoadArtwork(const QString& name, qreal devicePixelRatio) {
-    static const bool registered = (InitArtworkResources(), true);
-    Q_UNUSED(registered);
+    RegisterArtwork();
     if (devicePixelRatio > 1.0) {
         QImage large = RawArtwork(name + QStringLiteral("@2x"));
         if (!large.isNull()) {
             large.setDevicePixelRatio(2.0);
-            return QPixmap::fromImage(std::move(large));
+            return RawPixmap(std::move(large));
         }
         QPixmap png(QStringLiteral(":/artwork/") + name + QStringLiteral("@2x.png"));
         if (!png.isNull()) {
@@ -83,9 +95,17 @@ QPixmap LoadArtwork(const QString& name, qreal devicePixelRatio) {
     }
     QImage raw = RawArtwork(name);
     if (!raw.isNull()) {
-        return QPixmap::fromImage(std::move(raw));
+        return RawPixmap(std::move(raw));
     }
     return QPixmap(QStringLiteral(":/artwork/") + name + QStringLiteral(".png"));
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(LoadArtwork(QStringLiteral("icon-%1").arg(size), 1.0));
+    }
+    return icon;
 }
 
 } // namespace uc::ui

@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -43,14 +42,6 @@ const QString kNoQuantityText =
 
 bool StoredTextIs(const char16_t* name, QStringView text) {
     return prefs::ReadPreference(name) == text;
-}
-
-QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(LoadArtwork(QStringLiteral("icon-%1").arg(size), 1.0));
-    }
-    return icon;
 }
 
 } // namespace

@@ -62,7 +62,7 @@ frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
     windowFont.setPixelSize(11);
     setFont(windowFont);
     setMouseTracking(true);
-    background_ = LoadArtwork(QStringLiteral("background"), devicePixelRatioF());
+    background_ = LoadBackdrop(QStringLiteral("background"), devicePixelRatioF());
 
     // Back to front: the settings panel covers the Convert button, which stands in the
     // converter panel's quantity frame.
@@ -216,7 +216,7 @@ void frmMain::mouseMoveEvent(QMouseEvent* event) {
 void frmMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.drawPixmap(0, 0, background_);
+    background_.Paint(painter);
 }
 
 void frmMain::SelectCategory(const QString& id) {

@@ -60,8 +60,7 @@ RawPicture RawArtwork(const QString& name) {
     if (!stored) {
         unpacked = resource.uncompressedData();
     }
-    const auto* data =
-        stored ? resource.data() : reinterpret_cast<const uchar*>(unpacked.constData());
+    const auto* data = stored ? resource.data() : reinterpret_cast<const uchar*>(unpacked.data());
     const qint64 size = stored ? resource.size() : unpacked.size();
     constexpr qsizetype kHeader = 20;
     constexpr qsizetype kPieceHeader = 16;
@@ -95,8 +94,10 @@ RawPicture RawArtwork(const QString& name) {
         } else if (stored) {
             image = QImage(pixels, rect.width(), rect.height(), bytesPerLine, format);
         } else {
-            image = QImage(pixels, rect.width(), rect.height(), bytesPerLine, format, ReleaseBytes,
-                           new QByteArray(unpacked));
+            // The unpacked copy is the program's own, so the image may take it as
+            // writable: setting its device pixel ratio then does not copy it again.
+            image = QImage(const_cast<uchar*>(pixels), rect.width(), rect.height(), bytesPerLine,
+                           format, ReleaseBytes, new QByteArray(unpacked));
         }
         picture.pieces.push_back({rect.topLeft(), std::move(image)});
     }

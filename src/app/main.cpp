@@ -1,3 +1,4 @@
+#include "app/FontConfigWarmUp.h"
 #include "app/MessageLog.h"
 #include "app/modMain.h"
 #include "platform/QtMessageBoxes.h"
@@ -8,7 +9,9 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    uc::app::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.Wait();
 
     std::unique_ptr<uc::MessageBoxes> boxes;
     // Tests that start this program read its messages from a file instead of boxes.

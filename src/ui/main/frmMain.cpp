@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -45,14 +44,6 @@ bool StoredTextIs(const char16_t* name, QStringView text) {
     return prefs::ReadPreference(name) == text;
 }
 
-QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/artwork/icon-%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
-}
-
 } // namespace
 
 frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
@@ -71,7 +62,7 @@ frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
     windowFont.setPixelSize(11);
     setFont(windowFont);
     setMouseTracking(true);
-    background_ = LoadArtwork(QStringLiteral("background"), devicePixelRatioF());
+    background_ = LoadBackdrop(QStringLiteral("background"), devicePixelRatioF());
 
     // Back to front: the settings panel covers the Convert button, which stands in the
     // converter panel's quantity frame.
@@ -234,7 +225,7 @@ void frmMain::mouseMoveEvent(QMouseEvent* event) {
 void frmMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.drawPixmap(0, 0, background_);
+    background_.Paint(painter);
 }
 
 void frmMain::SelectCategory(const QString& id) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Artwork.h"
 #include "UnitList.h"
 #include "convert/AppError.h"
 #include "convert/ConversionEngine.h"
 #include "convert/StoredRounding.h"
 
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -85,7 +85,7 @@ private:
     std::function<void()> exitRoutine_;
     convert::ConversionEngine engine_;
     convert::StoredRounding rounding_;
-    QPixmap background_;
+    Backdrop background_;
 
     QString CurrentCategory;
     QString FromUnit;

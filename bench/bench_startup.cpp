@@ -7,6 +7,7 @@
 
 #include "Samples.h"
 
+#include "app/FontConfigWarmUp.h"
 #include "app/modMain.h"
 #include "platform/QtMessageBoxes.h"
 #include "ui/main/frmMain.h"
@@ -64,14 +65,18 @@ private:
 
 int RunChild(const std::string& what, int argc, char* argv[]) {
     const Clock::time_point start = Clock::now();
-    QApplication app(argc, argv);
     if (what == "bare") {
+        QApplication app(argc, argv);
         QWidget window;
         window.setFixedSize(617, 457);
         FirstPaint paint(&window, start);
         window.show();
         return app.exec();
     }
+    // The program's own start, as main.cpp does it.
+    uc::app::FontConfigWarmUp fonts;
+    QApplication app(argc, argv);
+    fonts.Wait();
     uc::platform::QtMessageBoxes boxes;
     const auto program = uc::app::Main(boxes);
     if (!program) {

@@ -7,6 +7,7 @@
 #include "convert/NumberText.h"
 #include "convert/StoredRounding.h"
 #include "prefs/Preferences.h"
+#include "support/Controls.h"
 #include "support/ModalGuard.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/TemporaryStore.h"
@@ -66,11 +67,7 @@ private slots:
 
 private:
     template <typename T = QWidget> T* child(const QString& name) const {
-        T* widget = window_->findChild<T*>(name);
-        if (widget == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return widget;
+        return test::Control<T>(window_.get(), name);
     }
     QRadioButton* unit(const char* list, int slot) const {
         return child<QRadioButton>(

@@ -4,6 +4,7 @@
 // Internet resources menu and the addresses its commands hand to the desktop.
 
 #include "prefs/Preferences.h"
+#include "support/Controls.h"
 #include "support/ModalGuard.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/RecordingShellOpener.h"
@@ -128,11 +129,7 @@ private slots:
 
 private:
     template <typename T = QWidget> T* child(const QString& name) const {
-        T* widget = window_->findChild<T*>(name);
-        if (widget == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return widget;
+        return test::Control<T>(window_.get(), name);
     }
     QCheckBox* box(int row) const { return child<QCheckBox>(kBoxNames[row]); }
     ImageArea* area(int index) const { return child<ImageArea>(kAreaNames[index]); }

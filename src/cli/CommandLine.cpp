@@ -4,6 +4,7 @@
 #include "convert/Catalog.h"
 #include "convert/NumberText.h"
 #include "convert/StoredRounding.h"
+#include "prefs/FileIo.h"
 #include "ucversion.h"
 
 #include <QByteArray>
@@ -163,23 +164,6 @@ int ConvertOnce(const QString& quantity, const QString& from, const QString& to,
     return kExitOk;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
 int RunBatch(const convert::RoundingPreference& rounding) {
     // A line longer than this is answered "error usage" without being kept, so memory
     // stays bounded whatever arrives.
@@ -229,7 +213,7 @@ int RunBatch(const convert::RoundingPreference& rounding) {
             data = newline < 0 ? QByteArrayView() : data.sliced(newline + 1);
         }
         // Everything that has arrived is answered before waiting for more input.
-        if (!WriteAll(STDOUT_FILENO, out)) {
+        if (!prefs::WriteAll(STDOUT_FILENO, out)) {
             return kExitConversionFailed;
         }
         out.clear();
@@ -237,7 +221,7 @@ int RunBatch(const convert::RoundingPreference& rounding) {
     if (!pending.isEmpty() && !discarding) {
         note(converter.ConvertLine(pending, out));
     }
-    if (!WriteAll(STDOUT_FILENO, out)) {
+    if (!prefs::WriteAll(STDOUT_FILENO, out)) {
         return kExitConversionFailed;
     }
     return anyUsage ? kExitUsage : anyFailed ? kExitConversionFailed : kExitOk;

@@ -1,5 +1,7 @@
 #include "RegistryFile.h"
 
+#include "FileIo.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -82,23 +84,6 @@ bool ReadWhole(const std::string& path, QByteArray& out, bool& exists) {
         }
         out.append(buffer, n);
     }
-}
-
-bool WriteAll(int fd, const QByteArray& bytes) {
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
 }
 
 // Creates `path` and its missing parents, each private to the user.

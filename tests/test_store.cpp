@@ -3,6 +3,7 @@
 #include "prefs/Registry.h"
 #include "prefs/RegistryDocument.h"
 #include "prefs/RegistryFile.h"
+#include "support/StoreWriter.h"
 #include "support/TemporaryStore.h"
 
 #include <QDir>
@@ -19,11 +20,6 @@ using namespace uc::prefs;
 namespace {
 
 const QString kKey = QStringLiteral("Software\\Quillmore Ostrand\\Unit Converter 3.5\\Preferences");
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -80,7 +76,7 @@ void StoreTest::textAndNumberTypes() {
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"Number"_qs), std::nullopt);
     QCOMPARE(ReadNumberValue(HKEY_CURRENT_USER, kKey, u"Text"_qs), 0);
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"Text"_qs), u"42"_qs);
-    QVERIFY(ReadFile(store.filePath()).contains("\"Number\"=dword:fffe1dc0\n"));
+    QVERIFY(test::ReadFile(store.filePath()).contains("\"Number\"=dword:fffe1dc0\n"));
 }
 
 void StoreTest::emptyTextIsNotNoValue() {
@@ -121,7 +117,7 @@ void StoreTest::firstWriteCreatesEveryKey() {
           u"HKEY_CURRENT_USER\\"_qs + kKey}) {
         QVERIFY2(document.FindKey(path) != nullptr, qPrintable(path));
     }
-    QCOMPARE(ReadFile(store.filePath()),
+    QCOMPARE(test::ReadFile(store.filePath()),
              QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER]\n\n[HKEY_CURRENT_USER\\Software]\n\n"
                         "[HKEY_CURRENT_USER\\Software\\Quillmore Ostrand]\n\n"
                         "[HKEY_CURRENT_USER\\Software\\Quillmore Ostrand\\Unit Converter 3.5]\n\n"
@@ -179,7 +175,7 @@ void StoreTest::namesAndTextsRoundTrip() {
     WriteTextValue(HKEY_CURRENT_USER, kKey, u"After"_qs, u"2"_qs);
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, name), text);
     // The file's structure is untouched: still exactly the five keys and three values.
-    const QByteArray bytes = ReadFile(store.filePath());
+    const QByteArray bytes = test::ReadFile(store.filePath());
     const std::optional<RegistryDocument> document = RegistryDocument::Parse(bytes);
     QVERIFY(document.has_value());
     QCOMPARE(document->keys().size(), size_t(5));
@@ -193,7 +189,7 @@ void StoreTest::namesAreCaseInsensitive() {
     WriteTextValue(HKEY_CURRENT_USER, kKey, u"RoundResult"_qs, u"0"_qs);
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey.toUpper(), u"roundresult"_qs), u"0"_qs);
     WriteTextValue(HKEY_CURRENT_USER, kKey.toLower(), u"ROUNDRESULT"_qs, u"1"_qs);
-    const QByteArray bytes = ReadFile(store.filePath());
+    const QByteArray bytes = test::ReadFile(store.filePath());
     QVERIFY(bytes.contains("\"RoundResult\"=\"1\"")); // keeps the case it was created with
     QVERIFY(bytes.contains("Quillmore Ostrand"));
     QCOMPARE(bytes.count("\n["), 5);
@@ -202,14 +198,14 @@ void StoreTest::namesAreCaseInsensitive() {
 void StoreTest::controlCharactersInKeyPathsAreRefused() {
     test::TemporaryStore store;
     WriteTextValue(HKEY_CURRENT_USER, kKey, u"Keep"_qs, u"1"_qs);
-    const QByteArray before = ReadFile(store.filePath());
+    const QByteArray before = test::ReadFile(store.filePath());
     for (const QString& bad :
          {u"Soft\nware"_qs, u"Soft\rware"_qs, u"A\\\\B"_qs, u"\\A"_qs, u"A\\"_qs}) {
         WriteTextValue(HKEY_CURRENT_USER, bad, u"X"_qs, u"y"_qs);
         EnsureKeyExists(HKEY_CURRENT_USER, bad);
         QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, bad, u"X"_qs), std::nullopt);
     }
-    QCOMPARE(ReadFile(store.filePath()), before);
+    QCOMPARE(test::ReadFile(store.filePath()), before);
     // Key paths name keys, never files: nothing appears beside the store.
     WriteTextValue(HKEY_CURRENT_USER, u"..\\..\\etc"_qs, u"X"_qs, u"y"_qs);
     WriteTextValue(HKEY_CURRENT_USER, u"../../tmp/x"_qs, u"X"_qs, u"y"_qs);
@@ -247,14 +243,14 @@ void StoreTest::garbageFileIsKeptAside() {
     const QByteArray garbage("\x00\xff not a store file [[[\n\"=", 26);
     WriteFile(store.filePath(), garbage);
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs), std::nullopt);
-    QCOMPARE(ReadFile(store.filePath()), garbage); // reading changes nothing
+    QCOMPARE(test::ReadFile(store.filePath()), garbage); // reading changes nothing
 
     WriteTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs, u"1"_qs);
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs), u"1"_qs);
     const QDir dir(QFileInfo(store.filePath()).absolutePath());
     const QStringList backups = dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files);
     QCOMPARE(backups.size(), 1);
-    QCOMPARE(ReadFile(dir.filePath(backups[0])), garbage);
+    QCOMPARE(test::ReadFile(dir.filePath(backups[0])), garbage);
     QCOMPARE(Mode(dir.filePath(backups[0])), 0600);
     // A file that parses is not backed up again.
     WriteTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs, u"0"_qs);
@@ -301,7 +297,7 @@ void StoreTest::readsWindowsExports() {
 void StoreTest::seesChangesMadeByOthers() {
     test::TemporaryStore store;
     WriteTextValue(HKEY_CURRENT_USER, kKey, u"RoundResult"_qs, u"1"_qs);
-    QByteArray bytes = ReadFile(store.filePath());
+    QByteArray bytes = test::ReadFile(store.filePath());
     bytes.replace("\"RoundResult\"=\"1\"", "\"RoundResult\"=\"0\"");
     WriteFile(store.filePath(), bytes); // as a text editor would
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"RoundResult"_qs), u"0"_qs);
@@ -315,7 +311,7 @@ void StoreTest::symlinkedStoreKeepsItsLink() {
     QVERIFY(QFile::link(u"../dotfiles/registry.reg"_qs, store.filePath()));
     WriteTextValue(HKEY_CURRENT_USER, u"K"_qs, u"A"_qs, u"new"_qs);
     QVERIFY(QFileInfo(store.filePath()).isSymLink());
-    QVERIFY(ReadFile(elsewhere).contains("\"A\"=\"new\""));
+    QVERIFY(test::ReadFile(elsewhere).contains("\"A\"=\"new\""));
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"A"_qs), u"new"_qs);
 }
 

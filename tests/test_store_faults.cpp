@@ -4,6 +4,7 @@
 #include "prefs/Preferences.h"
 #include "prefs/RegistryDocument.h"
 #include "prefs/RegistryFile.h"
+#include "support/StoreWriter.h"
 #include "support/TemporaryStore.h"
 
 #include <QDir>
@@ -22,15 +23,6 @@ using namespace uc;
 
 namespace {
 
-QString Writer() {
-    return QFile::decodeName(qgetenv("UC_STORE_WRITER"));
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList FolderEntries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                   QDir::Name);
@@ -38,7 +30,7 @@ QStringList FolderEntries(const QString& folder) {
 
 // The last number a looping writer acknowledged in its file, 0 before the first.
 long Acknowledged(const QString& path) {
-    return ReadFile(path).trimmed().toLong();
+    return test::ReadFile(path).trimmed().toLong();
 }
 
 QString Name(int i) {
@@ -55,7 +47,9 @@ class StoreFaultsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(QFile::exists(Writer()), "UC_STORE_WRITER not set"); }
+    void initTestCase() {
+        QVERIFY2(QFile::exists(test::StoreWriterPath()), "UC_STORE_WRITER not set");
+    }
     void writersKilledWhileOthersRead();
     void fullDiskKeepsTheOldFile();
     void unwritableFolderKeepsTheOldFile();
@@ -74,7 +68,7 @@ void StoreFaultsTest::writersKilledWhileOthersRead() {
     QList<QProcess*> readers;
     for (int r = 0; r < kReaders; ++r) {
         auto* reader = new QProcess(this);
-        reader->start(Writer(), {u"watch"_qs});
+        reader->start(test::StoreWriterPath(), {u"watch"_qs});
         QVERIFY(reader->waitForStarted());
         readers << reader;
     }
@@ -89,7 +83,7 @@ void StoreFaultsTest::writersKilledWhileOthersRead() {
             // number there.
             QFile::remove(AckFile(store, w));
             auto* writer = new QProcess(this);
-            writer->start(Writer(), {u"loop"_qs, Name(w), AckFile(store, w)});
+            writer->start(test::StoreWriterPath(), {u"loop"_qs, Name(w), AckFile(store, w)});
             QVERIFY(writer->waitForStarted());
             writers << writer;
         }
@@ -129,14 +123,14 @@ void StoreFaultsTest::writersKilledWhileOthersRead() {
 void StoreFaultsTest::fullDiskKeepsTheOldFile() {
     test::TemporaryStore store;
     prefs::WritePreference(prefs::kRoundResult, u"1"_qs);
-    const QByteArray before = ReadFile(store.filePath());
+    const QByteArray before = test::ReadFile(store.filePath());
     QProcess writer;
-    writer.start(Writer(), {u"full"_qs, u"RoundResult"_qs, u"0"_qs});
+    writer.start(test::StoreWriterPath(), {u"full"_qs, u"RoundResult"_qs, u"0"_qs});
     QVERIFY(writer.waitForFinished(10000));
     QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
     // The write failed unnoticed, and the old value still reads.
     QCOMPARE(writer.readAllStandardOutput(), QByteArray("1\n"));
-    QCOMPARE(ReadFile(store.filePath()), before);
+    QCOMPARE(test::ReadFile(store.filePath()), before);
     QCOMPARE(FolderEntries(QFileInfo(store.filePath()).absolutePath()),
              QStringList{u"registry.reg"_qs});
 }
@@ -145,7 +139,7 @@ void StoreFaultsTest::unwritableFolderKeepsTheOldFile() {
     test::TemporaryStore store;
     prefs::WritePreference(prefs::kRoundResult, u"1"_qs);
     const QString folder = QFileInfo(store.filePath()).absolutePath();
-    const QByteArray before = ReadFile(store.filePath());
+    const QByteArray before = test::ReadFile(store.filePath());
 
     QProcess writer;
     if (::geteuid() == 0) {
@@ -158,9 +152,9 @@ void StoreFaultsTest::unwritableFolderKeepsTheOldFile() {
                 0);
         writer.setProgram(setpriv);
         writer.setArguments({u"--reuid=65534"_qs, u"--regid=65534"_qs, u"--clear-groups"_qs,
-                             Writer(), u"write"_qs, u"RoundResult"_qs, u"0"_qs});
+                             test::StoreWriterPath(), u"write"_qs, u"RoundResult"_qs, u"0"_qs});
     } else {
-        writer.setProgram(Writer());
+        writer.setProgram(test::StoreWriterPath());
         writer.setArguments({u"write"_qs, u"RoundResult"_qs, u"0"_qs});
     }
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
@@ -169,7 +163,7 @@ void StoreFaultsTest::unwritableFolderKeepsTheOldFile() {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
     QCOMPARE(writer.readAllStandardOutput(), QByteArray("1\n"));
-    QCOMPARE(ReadFile(store.filePath()), before);
+    QCOMPARE(test::ReadFile(store.filePath()), before);
     QCOMPARE(FolderEntries(folder), QStringList{u"registry.reg"_qs});
 }
 
@@ -183,7 +177,7 @@ void StoreFaultsTest::storePathThatIsAFolder() {
     prefs::WritePreference(prefs::kTopMost, u"1"_qs);
     QCOMPARE(prefs::ReadPreference(prefs::kTopMost), std::nullopt);
     QVERIFY(QFileInfo(store.filePath()).isDir());
-    QCOMPARE(ReadFile(store.filePath() + u"/keep.txt"_qs), QByteArray("precious"));
+    QCOMPARE(test::ReadFile(store.filePath() + u"/keep.txt"_qs), QByteArray("precious"));
     QCOMPARE(FolderEntries(QFileInfo(store.filePath()).absolutePath()),
              QStringList{u"registry.reg"_qs});
 }
@@ -196,8 +190,8 @@ void StoreFaultsTest::danglingLinkGetsItsTarget() {
     QVERIFY(QFile::link(u"../dotfiles/registry.reg"_qs, store.filePath()));
     prefs::WritePreference(prefs::kTopMost, u"1"_qs);
     QVERIFY(QFileInfo(store.filePath()).isSymLink());
-    QVERIFY(
-        ReadFile(store.configHome() + u"/dotfiles/registry.reg"_qs).contains("\"TopMost\"=\"1\""));
+    QVERIFY(test::ReadFile(store.configHome() + u"/dotfiles/registry.reg"_qs)
+                .contains("\"TopMost\"=\"1\""));
     QCOMPARE(prefs::ReadPreference(prefs::kTopMost), u"1"_qs);
 }
 

@@ -4,6 +4,7 @@
 
 #include "prefs/Preferences.h"
 #include "prefs/RegistryDocument.h"
+#include "support/StoreWriter.h"
 #include "support/TemporaryStore.h"
 
 #include <QElapsedTimer>
@@ -16,27 +17,13 @@
 
 using namespace uc;
 
-namespace {
-
-QString WriterPath() {
-    return QFile::decodeName(qgetenv("UC_STORE_WRITER"));
-}
-
-bool FileParses(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return !file.exists();
-    }
-    return prefs::RegistryDocument::Parse(file.readAll()).has_value();
-}
-
-} // namespace
-
 class StoreProcessesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(QFile::exists(WriterPath()), "UC_STORE_WRITER not set"); }
+    void initTestCase() {
+        QVERIFY2(QFile::exists(test::StoreWriterPath()), "UC_STORE_WRITER not set");
+    }
     void concurrentWritersLoseNothing();
     void killedWriterLeavesAParsableFile();
 };
@@ -48,14 +35,15 @@ void StoreProcessesTest::concurrentWritersLoseNothing() {
     QList<QProcess*> writers;
     for (int w = 0; w < kWriters; ++w) {
         auto* process = new QProcess(this);
-        process->start(WriterPath(), {u"distinct"_qs, u"W%1"_qs.arg(w), QString::number(kWrites)});
+        process->start(test::StoreWriterPath(),
+                       {u"distinct"_qs, u"W%1"_qs.arg(w), QString::number(kWrites)});
         writers.append(process);
     }
     // Read while they write: every file a reader meets parses.
     int reads = 0;
     bool running = true;
     while (running) {
-        QVERIFY(FileParses(store.filePath()));
+        QVERIFY(test::StoreFileParses(store.filePath()));
         ++reads;
         running = false;
         for (QProcess* process : writers) {
@@ -88,14 +76,14 @@ void StoreProcessesTest::killedWriterLeavesAParsableFile() {
         QProcess writer;
         const QString ackFile = store.configHome() + u"/ack"_qs;
         QFile::remove(ackFile); // a writer killed before it opens it leaves none
-        writer.start(WriterPath(), {u"loop"_qs, u"Counter"_qs, ackFile});
+        writer.start(test::StoreWriterPath(), {u"loop"_qs, u"Counter"_qs, ackFile});
         QVERIFY(writer.waitForStarted());
         QTest::qWait(5 + int(QRandomGenerator::global()->bounded(40)));
         ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
         QVERIFY(writer.waitForFinished(5000));
         QFile ack(ackFile);
         const long last = ack.open(QIODevice::ReadOnly) ? ack.readAll().trimmed().toLong() : 0;
-        QVERIFY(FileParses(store.filePath()));
+        QVERIFY(test::StoreFileParses(store.filePath()));
         QCOMPARE(prefs::ReadPreference(u"Keep"), u"kept"_qs);
         // The write under way when the kill came may or may not have landed.
         const long stored = prefs::ReadPreference(u"Counter").value_or(u"0"_qs).toLong();

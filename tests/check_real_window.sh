@@ -11,6 +11,9 @@ program="$1"
 sandbox=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$sandbox"' EXIT
 mkdir -m 700 "$sandbox/config" "$sandbox/runtime"
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup a length past the end of the
+# X server's reply while Qt connects; the program's own code is not involved.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$sandbox/config" XDG_RUNTIME_DIR="$sandbox/runtime" "$program" &
 pid=$!
 

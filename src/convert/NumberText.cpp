@@ -148,13 +148,21 @@ std::optional<double> ParseNumber(QStringView text, AppError& error) {
 }
 
 double RoundFourDecimals(double value) {
-    // Above 2^52 every double is a whole number, so there is nothing to round.
-    constexpr double kWhole = 4503599627370496.0;
-    const double scaled = value * 10000.0;
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= kWhole) {
+    // From 2^52 on every double is a whole number: nothing to round.
+    if (!(std::fabs(value) < 0x1p52)) {
         return value;
     }
-    return std::nearbyint(scaled) / 10000.0; // ties to even in the default rounding mode
+    // Printing with four decimals rounds the exact binary value, halves to even; reading
+    // the digits back gives the double nearest to them. Multiplying by 10^4 instead would
+    // round the product first and move the last digit of large values. A quantity typed
+    // with a 5 in the fifth decimal is rarely a half once in binary: 0,00025 is stored a
+    // little above it and gives 0,0003, 0,00035 a little below it and gives 0,0003 too.
+    std::array<char, 32> digits{};
+    const auto printed = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::fixed, 4);
+    double rounded = value;
+    std::from_chars(digits.data(), printed.ptr, rounded);
+    return rounded;
 }
 
 } // namespace uc

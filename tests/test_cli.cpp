@@ -82,6 +82,15 @@ void CliTest::oneShot_data() {
     QTest::newRow("category=") << QStringList{u"--category=mtTime"_qs, u"2"_qs, u"Минута"_qs,
                                               u"Секунда"_qs}
                                << QByteArray("ru_RU.UTF-8") << 0 << u"120\n"_qs << u""_qs;
+    QTest::newRow("rounded exactly, 7,5 yards")
+        << QStringList{u"7,5"_qs, u"Ярд"_qs, u"Ангстрем"_qs} << QByteArray("ru_RU.UTF-8") << 0
+        << u"68579999999,9999\n"_qs << u""_qs;
+    QTest::newRow("rounded exactly, 123,456 c")
+        << QStringList{u"123,456"_qs, u"Скорость света"_qs, u"Миля в час"_qs}
+        << QByteArray("ru_RU.UTF-8") << 0 << u"82768262554,5101\n"_qs << u""_qs;
+    QTest::newRow("rounded exactly, 4,9E+11")
+        << QStringList{u"490350668501.99943"_qs, u"Метр"_qs, u"Метр"_qs} << QByteArray("C") << 0
+        << u"490350668502\n"_qs << u""_qs;
     QTest::newRow("not a number") << QStringList{u"1,2,3"_qs, u"Метр"_qs, u"Дюйм"_qs}
                                   << QByteArray("ru_RU.UTF-8") << 1 << u""_qs
                                   << u"Произошла ошибка № 13\nНесоответствие типов\n"_qs;

@@ -230,6 +230,12 @@ void ConvertingTest::keyFilter_data() {
     backspace.addKeyClicks(u"123"_qs);
     backspace.addKeyClick(Qt::Key_Backspace);
     QTest::newRow("backspace") << backspace << u"12"_qs;
+    QTestEventList ctrlH;
+    ctrlH.addKeyClicks(u"123"_qs);
+    ctrlH.addKeyClick(Qt::Key_H, Qt::ControlModifier);
+    ctrlH.addKeyClick(Qt::Key_Left);
+    ctrlH.addKeyClick(Qt::Key_H, Qt::ControlModifier);
+    QTest::newRow("ctrl+h is backspace") << ctrlH << u"2"_qs;
     QTestEventList editing;
     editing.addKeyClicks(u"123"_qs);
     editing.addKeyClick(Qt::Key_Left);

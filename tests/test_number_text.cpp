@@ -138,8 +138,9 @@ void NumberTextTest::roundsHalfToEven_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("expected");
     QTest::newRow("down") << 39.37007874 << 39.3701;
-    QTest::newRow("half to even, down") << 0.00125 << 0.0012;
-    QTest::newRow("half to even, up") << 0.00375 << 0.0038;
+    // Neither is a half once in binary: 0,00125 is stored above it, 0,00375 below.
+    QTest::newRow("stored above the half") << 0.00125 << 0.0013;
+    QTest::newRow("stored below the half") << 0.00375 << 0.0037;
     QTest::newRow("negative") << -1.23456 << -1.2346;
     QTest::newRow("tiny to zero") << 2.7e-11 << 0.0;
     QTest::newRow("huge unchanged") << 1e28 << 1e28;

@@ -148,13 +148,39 @@ std::optional<double> ParseNumber(QStringView text, AppError& error) {
 }
 
 double RoundFourDecimals(double value) {
-    // Above 2^52 every double is a whole number, so there is nothing to round.
-    constexpr double kWhole = 4503599627370496.0;
+    // The result is V's exact binary value rounded to four decimals, a half to the even
+    // neighbour, then the double nearest to that. A quantity typed with a 5 in the fifth
+    // decimal is rarely a half once in binary: 0,00025 is stored a little above it and
+    // gives 0,0003, 0,00035 a little below it and gives 0,0003 too.
     const double scaled = value * 10000.0;
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= kWhole) {
+    if (std::fabs(scaled) < 0x1p52) {
+        // The product is rounded, and near a half that can choose the wrong neighbour;
+        // fma gives what the rounding dropped, exactly. A step of the product is at most
+        // 1/2 here, so a fraction other than exactly 1/2 is at least a step away from
+        // the half, and what was dropped (at most half a step) cannot carry it across.
+        const double dropped = std::fma(value, 10000.0, -scaled);
+        double whole = std::nearbyint(scaled); // ties to even in the default rounding mode
+        const double fraction = scaled - whole;
+        if (fraction == 0.5 && dropped > 0) {
+            whole += 1;
+        } else if (fraction == -0.5 && dropped < 0) {
+            whole -= 1;
+        }
+        return whole / 10000.0; // whole is exact, so one correctly rounded division
+    }
+    // From 2^52 on every double is a whole number: nothing to round.
+    if (!(std::fabs(value) < 0x1p52)) {
         return value;
     }
-    return std::nearbyint(scaled) / 10000.0; // ties to even in the default rounding mode
+    // Between 4.5E+11 and 2^52 a step of the product is a whole number or more, so the
+    // product alone cannot tell. Printing with four decimals rounds the exact binary
+    // value, and reading the digits back gives the double nearest to them.
+    std::array<char, 32> digits{};
+    const auto printed = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::fixed, 4);
+    double rounded = value;
+    std::from_chars(digits.data(), printed.ptr, rounded);
+    return rounded;
 }
 
 } // namespace uc

@@ -30,8 +30,9 @@ QString FormatSingle(float value);
 std::optional<double> ParseNumber(QStringView text, QChar separator, AppError& error);
 std::optional<double> ParseNumber(QStringView text, AppError& error);
 
-// Round to four decimals, an exact half going to the even neighbour. Values too large
-// to carry four decimals come back unchanged.
+// The double nearest to the value's exact binary value rounded to four decimals, a value
+// exactly half-way going to the even neighbour. From 2^52 on, where every double is
+// whole, the value comes back unchanged.
 double RoundFourDecimals(double value);
 
 } // namespace uc

@@ -150,10 +150,10 @@ void AccessibilityTest::treeIsConsistent() {
     // No node without a name on the way to a control: panes the user meets are named.
     for (const Node& node : nodes) {
         const QAccessible::Role role = node.iface->role();
-        if (role == QAccessible::PushButton || role == QAccessible::RadioButton ||
-            role == QAccessible::CheckBox || role == QAccessible::EditableText ||
-            role == QAccessible::ListItem || role == QAccessible::List ||
-            role == QAccessible::Grouping) {
+        if (role == QAccessible::PushButton || role == QAccessible::ButtonMenu ||
+            role == QAccessible::RadioButton || role == QAccessible::CheckBox ||
+            role == QAccessible::EditableText || role == QAccessible::ListItem ||
+            role == QAccessible::List || role == QAccessible::Grouping) {
             QVERIFY2(!node.iface->text(QAccessible::Name).isEmpty(),
                      qPrintable(node.iface->object()->objectName()));
         }
@@ -182,7 +182,7 @@ void AccessibilityTest::controls_data() {
         << u"lblMenu07"_qs << kMenu << int(QAccessible::ListItem) << u"Температура"_qs << QString()
         << QStringList{"selectable"} << press;
     QTest::newRow("Internet resources")
-        << u"imgInternetResources"_qs << u"frmMain"_qs << int(QAccessible::PushButton)
+        << u"imgInternetResources"_qs << u"frmMain"_qs << int(QAccessible::ButtonMenu)
         << u"Показать дополнительное меню"_qs << QString() << QStringList{"hasPopup"}
         << QStringList{QAccessibleActionInterface::pressAction(),
                        QAccessibleActionInterface::showMenuAction()};

@@ -234,12 +234,15 @@ private:
     }
 };
 
-// A toolbar area: a push button named by its tool tip. Its action runs after the
-// assistive tool's call has returned, as the About window waits for the user.
+// A toolbar area: a push button named by its tool tip; the one that drops a menu is a
+// menu button (a push button that screen readers call a menu button, with a pop-up).
+// Its action runs after the assistive tool's call has returned, as the About window
+// waits for the user.
 class ToolbarButtonAccessible final : public QAccessibleWidget {
 public:
     explicit ToolbarButtonAccessible(ImageArea* area)
-        : QAccessibleWidget(area, QAccessible::PushButton) {}
+        : QAccessibleWidget(area,
+                            DropsMenu(area) ? QAccessible::ButtonMenu : QAccessible::PushButton) {}
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {

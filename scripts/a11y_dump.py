@@ -89,9 +89,34 @@ def press(root, name):
     sys.exit(f"{name!r} has no press action")
 
 
+EVENTS = []
+
+
+def note_event(event):
+    source = event.source
+    name = source.name if source is not None else "?"
+    detail = f" {event.any_data.name!r}" if hasattr(event.any_data, "name") else ""
+    EVENTS.append(f"{event.type} {name!r} {event.detail1}{detail}")
+
+
+def pump(seconds):
+    """Lets the events that arrive in the next `seconds` reach note_event."""
+    from gi.repository import GLib
+
+    loop = GLib.MainLoop()
+    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    loop.run()
+
+
 def main():
     args = sys.argv[1:]
     app = find_application("unitconverter")
+    for kind in (
+        "object:state-changed:selected",
+        "object:selection-changed",
+        "object:children-changed",
+    ):
+        pyatspi.Registry.registerEventListener(note_event, kind)
     # Give the window a moment to show everything.
     time.sleep(0.5)
     dump(app)
@@ -99,9 +124,14 @@ def main():
         name = args[1]
         args = args[2:]
         print(f"\n--- after pressing {name!r} ---")
+        EVENTS.clear()
         press(app, name)
-        time.sleep(0.5)
+        pump(1.0)
         dump(app)
+        if EVENTS:
+            print("events:")
+            for line in EVENTS:
+                print("  " + line)
 
 
 if __name__ == "__main__":

@@ -379,7 +379,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     return nullptr;
 }
 
-void ReportSelection(const CategoryMenu& menu) {
+void ReportSelection(CategoryMenu& menu) {
     if (!QAccessible::isActive()) {
         return;
     }
@@ -389,7 +389,29 @@ void ReportSelection(const CategoryMenu& menu) {
         QAccessibleStateChangeEvent event(menu.label(row), changed);
         QAccessible::updateAccessibility(&event);
     }
+    // The AT-SPI bridge passes on no change of "selected"; it does tell a list's
+    // selection-changed, after which a screen reader reads the selected item anew.
+    QAccessibleEvent within(&menu, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&within);
 }
+
+// Tells assistive tools that a unit slot came into use or went out of it: they may keep
+// the list of a panel's children, and a shown or hidden slot changes that list.
+class SlotWatcher final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool shown = event->type() == QEvent::ShowToParent;
+        if ((shown || event->type() == QEvent::HideToParent) && QAccessible::isActive()) {
+            QAccessibleEvent change(watched, shown ? QAccessible::ObjectCreated
+                                                   : QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&change);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -403,6 +425,12 @@ void SetUpAccessibility(frmMain& window, CategoryMenu& menu) {
     for (const NameRow& row : kNames) {
         if (auto* control = window.findChild<QWidget*>(QLatin1String(row.control))) {
             control->setAccessibleName(QString::fromUtf16(row.name));
+        }
+    }
+    auto* watcher = new SlotWatcher(&window);
+    for (UnitList* list : window.findChildren<UnitList*>()) {
+        for (QRadioButton* button : list->findChildren<QRadioButton*>()) {
+            button->installEventFilter(watcher);
         }
     }
     // Runs after the window has loaded the category.

@@ -2,6 +2,7 @@
 
 #include "CategoryMenu.h"
 #include "ImageArea.h"
+#include "KeyboardShortcuts.h"
 #include "MenuLabel.h"
 #include "UnitList.h"
 #include "frmMain.h"
@@ -37,9 +38,9 @@ struct ToolbarRow {
     bool dropsMenu;
 };
 constexpr ToolbarRow kToolbar[] = {
-    {"imgInternetResources", QKeyCombination(Qt::Key_F10), true},
-    {"imgSettings", QKeyCombination(Qt::CTRL, Qt::Key_Comma), false},
-    {"imgAbout", QKeyCombination(Qt::Key_F1), false},
+    {"imgInternetResources", kResourcesMenuKey, true},
+    {"imgSettings", kSettingsKey, false},
+    {"imgAbout", kAboutKey, false},
 };
 
 const ToolbarRow* ToolbarRowOf(const QWidget* area) {

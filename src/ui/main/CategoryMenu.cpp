@@ -62,7 +62,7 @@ CategoryMenu::CategoryMenu(QWidget* window) : QObject(window) {
         label->setGeometry(TwipsRect(kLabelLeft, kFirstLabelTop + kPitch * row, 1815, 255));
         label->setFont(font);
         connect(label, &MenuLabel::mouseMoved, this, [this, row] { LabelMouseMove(row); });
-        connect(label, &MenuLabel::mousePressed, this, &CategoryMenu::LabelMouseDown);
+        connect(label, &MenuLabel::mousePressed, this, [this, row] { MarkSelected(row); });
         connect(label, &MenuLabel::clicked, this,
                 [this, row] { emit categoryClicked(CategoryId(row)); });
         labels_[row] = label;
@@ -103,13 +103,6 @@ void CategoryMenu::MarkSelected(int row) {
 void CategoryMenu::LabelMouseMove(int row) {
     imgMenuItemHover_->show();
     imgMenuItemHover_->move(Px(kMarkerLeft), Px(MarkerTop(row)));
-}
-
-void CategoryMenu::LabelMouseDown() {
-    // A move over the label always comes before a press on it, so the hover marker
-    // already stands on this label.
-    imgMenuItemSelect_->show();
-    imgMenuItemSelect_->move(imgMenuItemHover_->pos());
 }
 
 } // namespace uc::ui

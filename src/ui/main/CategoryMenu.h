@@ -29,7 +29,10 @@ public:
     static int MarkerTop(int row);
 
     void HideHoverMarker();
-    // Shows the selected marker on label `row`.
+    // Shows the selected marker on label `row`. A press on a label does the same: the
+    // label need not have seen the pointer move first (after a menu or a message box
+    // closes, the press may be the first thing it sees), so the hover marker's place
+    // says nothing about it.
     void MarkSelected(int row);
 
     // The category id of label `row`, the same id the label's click hands on.
@@ -51,7 +54,6 @@ signals:
 
 private:
     void LabelMouseMove(int row);
-    void LabelMouseDown();
 
     ImageArea* imgMenuItemHover_;
     ImageArea* imgMenuItemSelect_;

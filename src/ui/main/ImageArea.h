@@ -6,7 +6,8 @@
 namespace uc::ui {
 
 // An image control: a rectangle that shows an optional picture (transparent without
-// one) and reports the mouse. A click is a press and a release on the area.
+// one) and reports the mouse. A click is a press and a release of the primary button on
+// the area.
 class ImageArea : public QWidget {
     Q_OBJECT
 

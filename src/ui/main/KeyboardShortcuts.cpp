@@ -40,22 +40,20 @@ void OpenSettings(frmMain& window, Toolbar& toolbar) {
 
 QList<QKeySequence> SettingsPanelKeys() {
     QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Preferences);
-    const QKeySequence comma(Qt::CTRL | Qt::Key_Comma);
-    if (!keys.contains(comma)) {
-        keys.append(comma);
+    if (!keys.contains(QKeySequence(kSettingsKey))) {
+        keys.append(QKeySequence(kSettingsKey));
     }
     return keys;
 }
 
 void AddKeyboardShortcuts(frmMain& window, CategoryMenu& menu, Toolbar& toolbar) {
     const ShortcutRow rows[] = {
-        {{QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
-         [&window, &menu] { StepCategory(window, menu, +1); }},
-        {{QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        {{QKeySequence(kNextCategoryKey)}, [&window, &menu] { StepCategory(window, menu, +1); }},
+        {{QKeySequence(kPreviousCategoryKey)},
          [&window, &menu] { StepCategory(window, menu, -1); }},
-        {{QKeySequence(Qt::Key_F10)}, [&toolbar] { toolbar.internetResources()->click(); }},
+        {{QKeySequence(kResourcesMenuKey)}, [&toolbar] { toolbar.internetResources()->click(); }},
         {SettingsPanelKeys(), [&window, &toolbar] { OpenSettings(window, toolbar); }},
-        {{QKeySequence(Qt::Key_F1)}, [&toolbar] { toolbar.about()->click(); }},
+        {{QKeySequence(kAboutKey)}, [&toolbar] { toolbar.about()->click(); }},
     };
     for (const ShortcutRow& row : rows) {
         auto* shortcut = new QShortcut(&window);

@@ -9,6 +9,12 @@ class CategoryMenu;
 class Toolbar;
 class frmMain;
 
+inline constexpr QKeyCombination kNextCategoryKey(Qt::CTRL, Qt::Key_PageDown);
+inline constexpr QKeyCombination kPreviousCategoryKey(Qt::CTRL, Qt::Key_PageUp);
+inline constexpr QKeyCombination kResourcesMenuKey(Qt::Key_F10);
+inline constexpr QKeyCombination kSettingsKey(Qt::CTRL, Qt::Key_Comma);
+inline constexpr QKeyCombination kAboutKey(Qt::Key_F1);
+
 // The keys that open the settings panel: the desktop's Preferences key and Ctrl+,
 // (the same key only once, or neither would work).
 QList<QKeySequence> SettingsPanelKeys();

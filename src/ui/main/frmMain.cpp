@@ -16,6 +16,7 @@
 #include "convert/Catalog.h"
 #include "convert/MessageBoxes.h"
 #include "convert/NumberText.h"
+#include "platform/FixedBorder.h"
 #include "platform/WindowPlacement.h"
 #include "prefs/Preferences.h"
 #include "ucversion.h"
@@ -59,6 +60,7 @@ frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
+    platform::KeepFixedBorder(this);
     // Sizes in pixels, like the layout, so that the captions fit whatever the screen's
     // dots per inch.
     QFont windowFont(QStringLiteral("MS Sans Serif"));

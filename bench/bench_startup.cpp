@@ -8,6 +8,7 @@
 #include "Samples.h"
 
 #include "app/FontConfigWarmUp.h"
+#include "app/PlatformChoice.h"
 #include "app/modMain.h"
 #include "platform/QtMessageBoxes.h"
 #include "ui/main/frmMain.h"
@@ -75,7 +76,10 @@ int RunChild(const std::string& what, int argc, char* argv[]) {
     }
     // The program's own start, as main.cpp does it.
     uc::app::FontConfigWarmUp fonts;
+    uc::app::PlatformOverride platform(
+        uc::app::ChoosePlatform(uc::app::PlatformEnvironment::Current(argc, argv)));
     QApplication app(argc, argv);
+    platform.Restore();
     fonts.Wait();
     uc::platform::QtMessageBoxes boxes;
     const auto program = uc::app::Main(boxes);

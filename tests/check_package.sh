@@ -20,7 +20,7 @@ dpkg-deb -x "$deb" "$work/root"
 for f in usr/bin/unitconverter usr/bin/unitconverter-cli \
          usr/share/applications/org.quillmore.UnitConverter.desktop \
          usr/share/metainfo/org.quillmore.UnitConverter.metainfo.xml \
-         usr/share/man/man1/unitconverter-cli.1 \
+         usr/share/man/man1/unitconverter.1 usr/share/man/man1/unitconverter-cli.1 \
          usr/share/icons/hicolor/scalable/apps/org.quillmore.UnitConverter.svg \
          usr/share/icons/hicolor/48x48/apps/org.quillmore.UnitConverter.png; do
   test -e "$work/root/$f" || { echo "missing from the package: $f"; exit 1; }

@@ -77,6 +77,20 @@ QString CategoryMenu::CategoryId(int row) const {
     return QString::fromUtf16(convert::MenuOrder()[row]->id);
 }
 
+int CategoryMenu::RowOf(const QString& categoryId) const {
+    for (int row = 0; row < convert::kCategoryCount; ++row) {
+        if (CategoryId(row) == categoryId) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void CategoryMenu::Choose(int row) {
+    MarkSelected(row);
+    emit categoryClicked(CategoryId(row));
+}
+
 void CategoryMenu::HideHoverMarker() {
     imgMenuItemHover_->hide();
 }

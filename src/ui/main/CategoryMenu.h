@@ -37,6 +37,14 @@ public:
 
     // The category id of label `row`, the same id the label's click hands on.
     QString CategoryId(int row) const;
+    // The row of the label that hands on `categoryId`, -1 for none.
+    int RowOf(const QString& categoryId) const;
+
+    // Chooses label `row` as a click on it does, for the keyboard and assistive tools:
+    // the selected marker moves onto it, then its category is asked for.
+    void Choose(int row);
+
+    MenuLabel* label(int row) const { return labels_[row]; }
 
     ImageArea* hoverMarker() const { return imgMenuItemHover_; }
     ImageArea* selectedMarker() const { return imgMenuItemSelect_; }

@@ -18,6 +18,9 @@ public:
     void clearPicture() { setPicture(QPixmap()); }
     const QPixmap& picture() const { return picture_; }
 
+    // Runs what a click runs, for the keyboard and assistive tools.
+    void click() { emit clicked(); }
+
 signals:
     void mouseMoved();
     void mousePressed();

@@ -1,8 +1,10 @@
 #include "frmMain.h"
 
+#include "Accessibility.h"
 #include "Artwork.h"
 #include "CategoryMenu.h"
 #include "ConverterPanel.h"
+#include "KeyboardShortcuts.h"
 #include "QuantityKeyFilter.h"
 #include "SettingsPanel.h"
 #include "StoredValues.h"
@@ -15,6 +17,7 @@
 #include "convert/MessageBoxes.h"
 #include "convert/NumberText.h"
 #include "platform/FixedBorder.h"
+#include "platform/WindowPlacement.h"
 #include "prefs/Preferences.h"
 #include "ucversion.h"
 
@@ -84,6 +87,8 @@ frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
 
     SetKeyboardOrder();
     ConnectHandlers();
+    AddKeyboardShortcuts(*this, *menu_, *toolbar_);
+    SetUpAccessibility(*this, *menu_);
 }
 
 frmMain::~frmMain() {
@@ -204,7 +209,8 @@ void frmMain::CloseSettingsPanel() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     // The stored value decides, not the check box: an unconfirmed tick saves nothing.
-    if (StoredTextIs(prefs::kSavePositionOnScreen, u"1")) {
+    // Where the window cannot read its place (Wayland) the stored one is kept.
+    if (StoredTextIs(prefs::kSavePositionOnScreen, u"1") && platform::WindowPlacementWorks()) {
         const QPoint place = pos();
         prefs::WritePreference(prefs::kMainLeft,
                                FormatSingle(static_cast<float>(Twips(place.x()))));

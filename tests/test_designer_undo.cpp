@@ -80,18 +80,23 @@ class TestDesignerUndo : public QObject {
         QVERIFY(menu != nullptr);
         QAction* settings = menu->preferredEditAction();
         QVERIFY(settings != nullptr);
+        // Waits for the dialog to come up, works it once, and never leaves it open.
         bool ran = false;
-        QTimer::singleShot(0, this, [&] {
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
+            if (dialog == nullptr || ran) {
                 return;
             }
             ran = true;
+            poll.stop();
             edit(dialog);
             if (dialog->isVisible()) {
                 dialog->reject();
             }
         });
+        poll.start();
         settings->trigger();
         QVERIFY(ran);
     }

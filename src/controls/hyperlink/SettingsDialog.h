@@ -30,8 +30,7 @@ public:
     QDialogButtonBox* Buttons() const { return buttons_; }
 
 signals:
-    // After an apply: the control written and the properties it reported, in order,
-    // so that the designer can record them in the form.
+    // After an apply: the control written and the properties it reported, in order.
     void Applied(Hyperlink* control, const QStringList& propertyNames);
 
 private:

@@ -134,4 +134,15 @@ void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void HyperlinkLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double-click arrives here instead of as a press. It is
+    // reported like any press but arms no click: the first click opened the address
+    // already, and a double-click opens it once.
+    if (event->button() == Qt::LeftButton) {
+        leftPressed_ = false;
+    }
+    emit MousePressed(event->button(), event->modifiers(), event->position());
+    event->accept();
+}
+
 } // namespace uc::hyperlink

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -50,6 +51,8 @@ void NumberTextTest::format_data() {
                                     << "-5.6843418860808E-14";
     QTest::newRow("negative") << -273.16 << "-273,16"
                               << "-273.16";
+    QTest::newRow("longest") << -1.23456789012345e-308 << "-1,23456789012345E-308"
+                             << "-1.23456789012345E-308";
 }
 
 void NumberTextTest::format() {
@@ -58,6 +61,16 @@ void NumberTextTest::format() {
     QFETCH(QString, dot);
     QCOMPARE(FormatNumber(value, QLatin1Char(',')), comma);
     QCOMPARE(FormatNumber(value, QLatin1Char('.')), dot);
+    // The forms that write into a buffer give the same text, with separators of one,
+    // two and three bytes in UTF-8.
+    for (const QChar separator : {QChar(u','), QChar(u'\u066B'), QChar(u'\u2396')}) {
+        const QString text = FormatNumber(value, separator);
+        std::array<char16_t, kMaxNumberText> wide{};
+        QCOMPARE(QStringView(wide.data(), FormatNumber(value, separator, wide.data())), text);
+        std::array<char, kMaxNumberText + 2> bytes{};
+        const char* end = FormatNumberUtf8(value, separator, bytes.data());
+        QCOMPARE(QByteArrayView(bytes.data(), end), text.toUtf8());
+    }
 }
 
 void NumberTextTest::formatSingle() {

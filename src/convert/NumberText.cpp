@@ -2,12 +2,14 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
 
@@ -15,29 +17,33 @@ namespace uc {
 
 namespace {
 
-QString FormatWithPrecision(double value, int precision, QChar separator) {
+// The text of `value` with '.' for the decimal separator and 'E' for the exponent,
+// without the terminating zero; returns its end, or `out` when it does not fit.
+char* FormatAscii(double value, int precision, char* out) {
     if (value == 0) {
-        return QStringLiteral("0"); // also for -0
+        *out = '0'; // also for -0
+        return out + 1;
     }
-    std::array<char, 40> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::general, precision);
+    const auto [end, ec] =
+        std::to_chars(out, out + kMaxNumberText, value, std::chars_format::general, precision);
     if (ec != std::errc()) {
-        return QString();
+        return out;
     }
+    for (char* p = out; p != end; ++p) {
+        if (*p == 'e') {
+            *p = 'E';
+        }
+    }
+    return end;
+}
+
+QString FormatWithPrecision(double value, int precision, QChar separator) {
+    std::array<char, kMaxNumberText> buffer{};
+    const char* end = FormatAscii(value, precision, buffer.data());
     QString text(static_cast<qsizetype>(end - buffer.data()), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char* p = buffer.data(); p != end; ++p, ++out) {
-        switch (*p) {
-        case '.':
-            *out = separator;
-            break;
-        case 'e':
-            *out = QLatin1Char('E');
-            break;
-        default:
-            *out = QLatin1Char(*p);
-        }
+        *out = *p == '.' ? separator : QLatin1Char(*p);
     }
     return text;
 }
@@ -63,6 +69,43 @@ QChar SystemDecimalSeparator() {
 
 QString FormatNumber(double value, QChar separator) {
     return FormatWithPrecision(value, 15, separator);
+}
+
+qsizetype FormatNumber(double value, QChar separator, char16_t* out) {
+    std::array<char, kMaxNumberText> buffer{};
+    const char* end = FormatAscii(value, 15, buffer.data());
+    char16_t* p = out;
+    for (const char* c = buffer.data(); c != end; ++c, ++p) {
+        *p = *c == '.' ? separator.unicode() : static_cast<char16_t>(*c);
+    }
+    return p - out;
+}
+
+char* FormatNumberUtf8(double value, QChar separator, char* out) {
+    char* end = FormatAscii(value, 15, out);
+    char* dot = std::find(out, end, '.');
+    const char16_t unit = separator.unicode();
+    if (dot == end || unit == u'.') {
+        return end;
+    }
+    // The separator may take more than one byte: the digits after it move up.
+    std::array<char, 3> bytes{};
+    int width = 1;
+    if (unit < 0x80) {
+        bytes[0] = static_cast<char>(unit);
+    } else if (unit < 0x800) {
+        bytes[0] = static_cast<char>(0xC0 | (unit >> 6));
+        bytes[1] = static_cast<char>(0x80 | (unit & 0x3F));
+        width = 2;
+    } else {
+        bytes[0] = static_cast<char>(0xE0 | (unit >> 12));
+        bytes[1] = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | (unit & 0x3F));
+        width = 3;
+    }
+    std::memmove(dot + width, dot + 1, static_cast<size_t>(end - dot - 1));
+    std::memcpy(dot, bytes.data(), static_cast<size_t>(width));
+    return end + width - 1;
 }
 
 QString FormatNumber(double value) {

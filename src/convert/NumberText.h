@@ -19,6 +19,17 @@ QChar SystemDecimalSeparator();
 QString FormatNumber(double value, QChar separator);
 QString FormatNumber(double value);
 
+// Room for the longest text FormatNumber and FormatSingle give, in characters.
+inline constexpr int kMaxNumberText = 32;
+
+// FormatNumber into `out`, which holds kMaxNumberText characters, without allocating;
+// returns the number of characters written.
+qsizetype FormatNumber(double value, QChar separator, char16_t* out);
+
+// FormatNumber as UTF-8 into `out`, which holds kMaxNumberText + 2 bytes (a separator
+// may take three); returns the end of the text.
+char* FormatNumberUtf8(double value, QChar separator, char* out);
+
 // The same for a single-precision number, with at most 7 significant digits.
 QString FormatSingle(float value, QChar separator);
 QString FormatSingle(float value);

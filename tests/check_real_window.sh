@@ -4,7 +4,8 @@
 #  - the border offers moving, minimising and closing, not resizing or maximising;
 #  - after a menu took the pointer's moves, a press on a category label marks that
 #    label, not the one the hover marker was left on;
-#  - a right click on the About button opens nothing.
+#  - a right click on the About button opens nothing; a left click opens the About
+#    window, whose fixed dialog border offers moving and closing only.
 set -euo pipefail
 program="$1"
 
@@ -72,4 +73,13 @@ sleep 1
 if xdotool search --name '^О программе$' >/dev/null; then
     fail "a right click opened the About window"
 fi
+
+xdotool click 1
+about=$(timeout 10 xdotool search --sync --name '^О программе$' | head -1 || true)
+[ -n "$about" ] || fail "a left click did not open the About window"
+hints=$(xprop -id "$about" _MOTIF_WM_HINTS)
+case "$hints" in
+*"= 0x3, 0x24, 0x1a,"*) ;;
+*) fail "About window hints: $hints (wanted functions 0x24, decorations 0x1a)" ;;
+esac
 echo "PASS"

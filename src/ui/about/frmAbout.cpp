@@ -2,6 +2,7 @@
 
 #include "controls/hyperlink/Hyperlink.h"
 #include "controls/hyperlink/PropertyBag.h"
+#include "platform/FixedBorder.h"
 #include "ucversion.h"
 
 #include <QFile>
@@ -101,6 +102,7 @@ frmAbout::frmAbout(QWidget* owner)
     font.setPointSizeF(8.25);
     setFont(font);
     setFixedSize(Twips(0, 0, 7335, 4335).size());
+    platform::KeepFixedBorder(this);
 
     ImageAbout = PlainLabel(this, "ImageAbout", Twips(120, 240, 960, 960), QString());
     QIcon picture;

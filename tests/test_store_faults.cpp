@@ -276,10 +276,6 @@ void StoreFaultsTest::unusableStoreFilesAreLeftAlone() {
     const QString path = store.filePath();
     const QByteArray native = QFile::encodeName(path);
     const bool root = ::geteuid() == 0;
-    QProcess writer;
-    if (!PrepareWriter(writer, store, {u"write"_qs, u"RoundResult"_qs, u"0"_qs})) {
-        QSKIP("setpriv and chown are needed to drop root for this test");
-    }
     switch (kind) {
     case StoreKind::Unreadable:
         QVERIFY(::chmod(native.constData(), 0) == 0);
@@ -291,7 +287,6 @@ void StoreFaultsTest::unusableStoreFilesAreLeftAlone() {
         if (!root) {
             QSKIP("only root can give the file to another owner");
         }
-        QVERIFY(::chown(native.constData(), 0, 0) == 0);
         QVERIFY(::chmod(native.constData(), 0644) == 0);
         break;
     case StoreKind::Fifo:
@@ -323,6 +318,14 @@ void StoreFaultsTest::unusableStoreFilesAreLeftAlone() {
         QVERIFY(::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
         break;
     }
+    }
+    // Everything belongs to the writer's user, but for the file that is another's.
+    QProcess writer;
+    if (!PrepareWriter(writer, store, {u"write"_qs, u"RoundResult"_qs, u"0"_qs})) {
+        QSKIP("setpriv and chown are needed to drop root for this test");
+    }
+    if (kind == StoreKind::OtherOwner) {
+        QVERIFY(::chown(native.constData(), 0, 0) == 0);
     }
     const QByteArray before = Describe(path);
     const QStringList entries = FolderEntries(QFileInfo(path).absolutePath());

@@ -147,6 +147,9 @@ std::string DirectoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The end of the innermost wait budget on this thread, if any.
+thread_local std::optional<std::chrono::steady_clock::time_point> t_waitDeadline;
+
 // Takes the folder's write lock. Waiting writers queue in the kernel, which wakes them
 // as the lock comes free, so a busy store never starves one of them. The wait runs on
 // a helper thread and is given up after a while, so that a copy of the program stopped
@@ -158,6 +161,13 @@ bool LockDirectory(int fd) {
     }
     if (errno != EWOULDBLOCK) {
         return false;
+    }
+    auto deadline = std::chrono::steady_clock::now() + kStoreLockWait;
+    if (t_waitDeadline && *t_waitDeadline < deadline) {
+        deadline = *t_waitDeadline;
+    }
+    if (deadline <= std::chrono::steady_clock::now()) {
+        return false; // the budget is spent
     }
     struct Wait {
         std::mutex mutex;
@@ -187,7 +197,7 @@ bool LockDirectory(int fd) {
         wait->done.notify_one();
     }).detach();
     std::unique_lock<std::mutex> guard(wait->mutex);
-    if (!wait->done.wait_for(guard, std::chrono::seconds(5), [&] { return wait->finished; })) {
+    if (!wait->done.wait_until(guard, deadline, [&] { return wait->finished; })) {
         wait->abandoned = true;
         return false;
     }
@@ -233,6 +243,17 @@ QString HomeDirectory() {
 }
 
 } // namespace
+
+StoreWaitBudget::StoreWaitBudget(std::chrono::milliseconds budget) : previous_(t_waitDeadline) {
+    const auto end = std::chrono::steady_clock::now() + budget;
+    if (!t_waitDeadline || end < *t_waitDeadline) {
+        t_waitDeadline = end;
+    }
+}
+
+StoreWaitBudget::~StoreWaitBudget() {
+    t_waitDeadline = previous_;
+}
 
 QString StoreDirectory() {
     QString base = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));

@@ -15,6 +15,7 @@
 #include "convert/MessageBoxes.h"
 #include "convert/NumberText.h"
 #include "prefs/Preferences.h"
+#include "prefs/RegistryFile.h"
 #include "ucversion.h"
 
 #include <QCheckBox>
@@ -29,6 +30,10 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace uc::ui {
 
 namespace {
@@ -42,6 +47,19 @@ const QString kNoQuantityText =
 
 bool StoredTextIs(const char16_t* name, QStringView text) {
     return prefs::ReadPreference(name) == text;
+}
+
+// A stored coordinate in twips as the pixel the window goes to. X11 takes signed 16-bit
+// window coordinates, so anything beyond is held at the limit rather than wrap round.
+int WindowCoordinate(float twips) {
+    constexpr double kLimit[] = {std::numeric_limits<std::int16_t>::min(),
+                                 std::numeric_limits<std::int16_t>::max()};
+    return qRound(std::clamp(double(twips) / kTwipsPerPixel, kLimit[0], kLimit[1]));
+}
+
+// The window's coordinate in twips, as a single-precision number.
+float TwipsOf(int pixels) {
+    return static_cast<float>(pixels) * kTwipsPerPixel;
 }
 
 } // namespace
@@ -174,7 +192,7 @@ std::optional<AppError> frmMain::ApplyPosition() {
         firstError = error;
     }
     // Applied as stored: a position off every screen is the user's to keep.
-    move(qRound(left.value_or(0.0f) / kTwipsPerPixel), qRound(top.value_or(0.0f) / kTwipsPerPixel));
+    move(WindowCoordinate(left.value_or(0.0f)), WindowCoordinate(top.value_or(0.0f)));
     return firstError;
 }
 
@@ -202,11 +220,11 @@ void frmMain::CloseSettingsPanel() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     // The stored value decides, not the check box: an unconfirmed tick saves nothing.
+    const prefs::StoreWaitBudget budget(kStoreWaitPerAction);
     if (StoredTextIs(prefs::kSavePositionOnScreen, u"1")) {
         const QPoint place = pos();
-        prefs::WritePreference(prefs::kMainLeft,
-                               FormatSingle(static_cast<float>(Twips(place.x()))));
-        prefs::WritePreference(prefs::kMainTop, FormatSingle(static_cast<float>(Twips(place.y()))));
+        prefs::WritePreference(prefs::kMainLeft, FormatSingle(TwipsOf(place.x())));
+        prefs::WritePreference(prefs::kMainTop, FormatSingle(TwipsOf(place.y())));
     }
     exitRoutine_();
     event->accept();

@@ -58,13 +58,14 @@ void AppendHexData(QByteArray& out, QByteArrayView data, qsizetype lineStart) {
     }
 }
 
-bool IsPlainText(QByteArrayView data) {
-    if (data.contains('\0')) {
-        return false;
-    }
+bool IsUtf8(QByteArrayView bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)QString(decoder.decode(data));
+    (void)QString(decoder.decode(bytes));
     return !decoder.hasError();
+}
+
+bool IsPlainText(QByteArrayView data) {
+    return !data.contains('\0') && IsUtf8(data);
 }
 
 void AppendValue(QByteArray& out, const RegistryValue& value) {
@@ -186,6 +187,34 @@ QByteArrayView Trimmed(QByteArrayView v) {
     return v;
 }
 
+// Windows-1251, the code page a Russian Windows writes, from 0x80 on. 0x98 is not
+// assigned and stays U+0098, as Windows converts it.
+constexpr char16_t kWindows1251[128] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039,
+    0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408,
+    0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB,
+    0x0458, 0x0405, 0x0455, 0x0457, 0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423,
+    0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B,
+    0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+};
+
+QByteArray FromWindows1251(QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto byte = static_cast<unsigned char>(ch);
+        text.append(QChar(byte < 0x80 ? char16_t(byte) : kWindows1251[byte - 0x80]));
+    }
+    return text.toUtf8();
+}
+
+// The file as UTF-8: UTF-16 or UTF-8 after a byte-order mark; without one, UTF-8 when
+// it is valid UTF-8, else Windows-1251.
 QByteArray ToUtf8(QByteArrayView bytes) {
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
         static_cast<unsigned char>(bytes[1]) == 0xFE) {
@@ -195,7 +224,7 @@ QByteArray ToUtf8(QByteArrayView bytes) {
     if (bytes.size() >= 3 && bytes.first(3) == QByteArrayView("\xEF\xBB\xBF")) {
         return bytes.sliced(3).toByteArray();
     }
-    return bytes.toByteArray();
+    return IsUtf8(bytes) ? bytes.toByteArray() : FromWindows1251(bytes);
 }
 
 // True for a value line whose data is in hex form, the only form that may go on over
@@ -220,7 +249,8 @@ struct ParsedValue {
     bool deletion = false;
 };
 
-std::optional<ParsedValue> ParseValueLine(QByteArrayView line) {
+// `unicodeExport`: the file is a "Version 5.00" export, whose hex(1) data is UTF-16LE.
+std::optional<ParsedValue> ParseValueLine(QByteArrayView line, bool unicodeExport) {
     ParsedValue result;
     qsizetype pos = 0;
     if (line.startsWith('@')) {
@@ -298,6 +328,10 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line) {
     if (!bytes) {
         return std::nullopt;
     }
+    if (unicodeExport && result.type == kTypeText) {
+        QStringDecoder decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
+        *bytes = QString(decoder.decode(*bytes)).toUtf8();
+    }
     result.data = std::move(*bytes);
     return result;
 }
@@ -310,6 +344,7 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
     RegistryKey* current = nullptr;
     bool inDeletedKey = false;
     bool sawHeader = false;
+    bool unicodeExport = false;
 
     qsizetype start = 0;
     while (start < text.size()) {
@@ -344,8 +379,8 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
             continue;
         }
         if (!sawHeader) {
-            if (line != QByteArrayView("REGEDIT4") &&
-                line != QByteArrayView("Windows Registry Editor Version 5.00")) {
+            unicodeExport = line == QByteArrayView("Windows Registry Editor Version 5.00");
+            if (line != QByteArrayView("REGEDIT4") && !unicodeExport) {
                 return std::nullopt;
             }
             sawHeader = true;
@@ -369,7 +404,7 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
             current = &document.CreateKey(name);
             continue;
         }
-        std::optional<ParsedValue> value = ParseValueLine(line);
+        std::optional<ParsedValue> value = ParseValueLine(line, unicodeExport);
         if (!value || (current == nullptr && !inDeletedKey)) {
             return std::nullopt;
         }

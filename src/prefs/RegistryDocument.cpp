@@ -9,7 +9,52 @@ namespace uc::prefs {
 namespace {
 
 bool SamePath(QStringView a, QStringView b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // Case folding keeps the length, so the sizes settle most comparisons at once: keys
+    // on one path share long prefixes, and comparing those in full made a file of many
+    // nested keys take quadratic time in its length.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// FNV-1a over the case-folded code points: equal for texts that SamePath finds equal.
+// Fed one code unit at a time, so that the hash of each prefix of a path comes on the
+// way.
+class FoldedHash {
+public:
+    void Add(char16_t unit) {
+        if (QChar::isHighSurrogate(unit)) {
+            high_ = unit;
+            return;
+        }
+        char32_t point = unit;
+        if (high_ != 0 && QChar::isLowSurrogate(unit)) {
+            point = QChar::surrogateToUcs4(high_, unit);
+        } else if (high_ != 0) {
+            Mix(high_);
+        }
+        high_ = 0;
+        Mix(QChar::toCaseFolded(point));
+    }
+    std::uint64_t value() const {
+        FoldedHash copy = *this;
+        if (copy.high_ != 0) {
+            copy.Mix(copy.high_);
+        }
+        return copy.hash_;
+    }
+
+private:
+    void Mix(char32_t point) { hash_ = (hash_ ^ point) * 1099511628211ULL; }
+
+    std::uint64_t hash_ = 14695981039346656037ULL;
+    char16_t high_ = 0;
+};
+
+std::uint64_t HashOf(QStringView text) {
+    FoldedHash hash;
+    for (const QChar c : text) {
+        hash.Add(c.unicode());
+    }
+    return hash.value();
 }
 
 bool IsParentOf(QStringView parent, QStringView child) {
@@ -59,9 +104,7 @@ void AppendHexData(QByteArray& out, QByteArrayView data, qsizetype lineStart) {
 }
 
 bool IsUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)QString(decoder.decode(bytes));
-    return !decoder.hasError();
+    return bytes.isValidUtf8();
 }
 
 bool IsPlainText(QByteArrayView data) {
@@ -437,9 +480,16 @@ QByteArray RegistryDocument::Serialize() const {
 }
 
 RegistryKey* RegistryDocument::FindKey(QStringView path) {
-    auto it = std::find_if(keys_.begin(), keys_.end(),
-                           [&](const RegistryKey& key) { return SamePath(key.path, path); });
-    return it == keys_.end() ? nullptr : &*it;
+    return FindKey(path, HashOf(path));
+}
+
+RegistryKey* RegistryDocument::FindKey(QStringView path, std::uint64_t foldedHash) {
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (hashes_[i] == foldedHash && SamePath(keys_[i].path, path)) {
+            return &keys_[i];
+        }
+    }
+    return nullptr;
 }
 
 const RegistryKey* RegistryDocument::FindKey(QStringView path) const {
@@ -449,20 +499,22 @@ const RegistryKey* RegistryDocument::FindKey(QStringView path) const {
 RegistryKey& RegistryDocument::CreateKey(QStringView path) {
     // Every key on the path, the shortest first, so that a parent always precedes its
     // children in the file.
-    qsizetype from = 0;
-    RegistryKey* key = nullptr;
-    while (true) {
-        const qsizetype slash = path.indexOf(QLatin1Char('\\'), from);
-        const QStringView prefix = slash < 0 ? path : path.left(slash);
-        key = FindKey(prefix);
-        if (key == nullptr) {
-            keys_.push_back(RegistryKey{prefix.toString(), {}});
-            key = &keys_.back();
+    FoldedHash hash;
+    for (qsizetype i = 0;; ++i) {
+        if (i == path.size() || path[i] == QLatin1Char('\\')) {
+            const QStringView prefix = path.left(i);
+            const std::uint64_t prefixHash = hash.value();
+            RegistryKey* key = FindKey(prefix, prefixHash);
+            if (key == nullptr) {
+                keys_.push_back(RegistryKey{prefix.toString(), {}});
+                hashes_.push_back(prefixHash);
+                key = &keys_.back();
+            }
+            if (i == path.size()) {
+                return *key;
+            }
         }
-        if (slash < 0) {
-            return *key;
-        }
-        from = slash + 1;
+        hash.Add(path[i].unicode());
     }
 }
 
@@ -478,6 +530,7 @@ bool RegistryDocument::DeleteKey(QStringView path) {
     if (hasChildren) {
         return false;
     }
+    hashes_.erase(hashes_.begin() + (it - keys_.begin()));
     keys_.erase(it);
     return true;
 }

@@ -62,7 +62,12 @@ public:
     bool operator==(const RegistryDocument& other) const;
 
 private:
+    RegistryKey* FindKey(QStringView path, std::uint64_t foldedHash);
+
     std::vector<RegistryKey> keys_;
+    // FoldedHash() of each key's path, in the same order: most lookups are settled by
+    // it without comparing text.
+    std::vector<std::uint64_t> hashes_;
 };
 
 } // namespace uc::prefs

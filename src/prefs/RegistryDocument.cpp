@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace uc::prefs {
 
@@ -285,6 +286,44 @@ bool IsHexValueLine(QByteArrayView line) {
     return pos < line.size() && line[pos] == '=' && Trimmed(line.sliced(pos + 1)).startsWith("hex");
 }
 
+// The values of the key that the parser is filling, by name, so that a file with many
+// values reads in linear time.
+class ValueIndex {
+public:
+    void Reset(RegistryKey* key) {
+        key_ = key;
+        slots_.clear();
+        for (std::size_t i = 0; i < key_->values.size(); ++i) {
+            slots_.emplace(HashOf(key_->values[i].name), i);
+        }
+    }
+
+    void Set(const QString& name, std::uint32_t type, QByteArray data) {
+        const std::uint64_t hash = HashOf(name);
+        const auto [first, last] = slots_.equal_range(hash);
+        for (auto it = first; it != last; ++it) {
+            RegistryValue& value = key_->values[it->second];
+            if (SamePath(value.name, name)) {
+                value.type = type;
+                value.data = std::move(data);
+                return;
+            }
+        }
+        key_->values.push_back(RegistryValue{name, type, std::move(data)});
+        slots_.emplace(hash, key_->values.size() - 1);
+    }
+
+    void Delete(const QString& name) {
+        if (RegistryDocument::DeleteValue(*key_, name)) {
+            Reset(key_);
+        }
+    }
+
+private:
+    RegistryKey* key_ = nullptr;
+    std::unordered_multimap<std::uint64_t, std::size_t> slots_;
+};
+
 struct ParsedValue {
     QString name;
     std::uint32_t type = 0;
@@ -385,6 +424,7 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
     const QByteArray text = ToUtf8(raw);
     RegistryDocument document;
     RegistryKey* current = nullptr;
+    ValueIndex values;
     bool inDeletedKey = false;
     bool sawHeader = false;
     bool unicodeExport = false;
@@ -445,6 +485,7 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
                 return std::nullopt;
             }
             current = &document.CreateKey(name);
+            values.Reset(current);
             continue;
         }
         std::optional<ParsedValue> value = ParseValueLine(line, unicodeExport);
@@ -455,9 +496,9 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
             continue;
         }
         if (value->deletion) {
-            DeleteValue(*current, value->name);
+            values.Delete(value->name);
         } else {
-            SetValue(*current, value->name, value->type, std::move(value->data));
+            values.Set(value->name, value->type, std::move(value->data));
         }
     }
     if (!sawHeader) {

@@ -1,11 +1,15 @@
-// Any text as a quantity: it reads as a number or fails with 13 or 6, and a number's
-// text reads back to a number with the same text.
+// Any text as a quantity: it reads as a number or fails with 13 or 6, a number's text
+// reads back to a number with the same text, and the number rounds to four decimals
+// exactly as whole-number arithmetic on its binary value says.
 
 #include "FuzzInput.h"
 
 #include "convert/NumberText.h"
+#include "support/ExactRounding.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 using namespace uc;
 
@@ -24,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<double> again = ParseNumber(shown, separator, error);
         FUZZ_CHECK(again.has_value());
         FUZZ_CHECK(FormatNumber(*again, separator) == shown);
-        FUZZ_CHECK(std::isfinite(RoundFourDecimals(*value)));
+        FUZZ_CHECK(std::bit_cast<std::uint64_t>(RoundFourDecimals(*value)) ==
+                   std::bit_cast<std::uint64_t>(test::ExactRoundFourDecimals(*value)));
     }
     return 0;
 }

@@ -20,7 +20,7 @@ dpkg-deb -x "$deb" "$work/root"
 for f in usr/bin/unitconverter usr/bin/unitconverter-cli \
          usr/share/applications/org.quillmore.UnitConverter.desktop \
          usr/share/metainfo/org.quillmore.UnitConverter.metainfo.xml \
-         usr/share/man/man1/unitconverter-cli.1 \
+         usr/share/man/man1/unitconverter.1 usr/share/man/man1/unitconverter-cli.1 \
          usr/share/icons/hicolor/scalable/apps/org.quillmore.UnitConverter.svg \
          usr/share/icons/hicolor/48x48/apps/org.quillmore.UnitConverter.png; do
   test -e "$work/root/$f" || { echo "missing from the package: $f"; exit 1; }
@@ -29,3 +29,19 @@ export XDG_CONFIG_HOME="$work/config"
 result=$(LC_ALL=ru_RU.UTF-8 "$work/root/usr/bin/unitconverter-cli" 1 Метр Дюйм)
 [ "$result" = "39,3701" ] || { echo "packaged converter printed: $result"; exit 1; }
 echo "packaged unitconverter-cli works"
+
+# An installed program loads its click-sound plugin only from the package's own folder,
+# named relative to the executable; nothing in it may point into the build tree.
+top=$(cd "$build" && pwd -P)
+for f in usr/bin/unitconverter usr/bin/unitconverter-cli; do
+  objcopy --strip-debug "$work/root/$f" "$work/stripped"
+  if { strings -a "$work/stripped"; strings -a -el "$work/stripped"; } | grep -qF "$top"; then
+    echo "$f names the build tree $top"; exit 1
+  fi
+done
+plugin=$(cd "$work/root/usr/bin" && find .. -name 'libucwaveplayer.so' | head -n 1)
+if [ -n "$plugin" ]; then
+  strings -a -el "$work/root/usr/bin/unitconverter" | grep -qxF "/$(dirname "$plugin")" ||
+    { echo "unitconverter does not look for its plugin in $(dirname "$plugin")"; exit 1; }
+  echo "packaged unitconverter looks for its plugin in $(dirname "$plugin") only"
+fi

@@ -137,6 +137,45 @@ private slots:
         QCOMPARE(opener.addresses, QList<QString>{address});
     }
 
+    // The links paint no box of their own: around the text the frame shows through,
+    // pixel for pixel as it does where no link stands.
+    void linksTakeTheirContainersBackground_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("e-mail") << "Hyperlink1";
+        QTest::newRow("home page") << "Hyperlink2";
+    }
+    void linksTakeTheirContainersBackground() {
+        QFETCH(QString, name);
+        frmAbout window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* link = window.findChild<Hyperlink*>(name);
+        const QRect place(link->mapTo(&window, QPoint(0, 0)), link->size());
+        QVERIFY(!place.isEmpty());
+        const QImage withLink = window.grab().toImage();
+        link->hide();
+        const QImage without = window.grab().toImage();
+        const qreal ratio = withLink.devicePixelRatio();
+        const QRect pixels(place.topLeft() * ratio, place.size() * ratio);
+        int ink = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QColor shown = withLink.pixelColor(x, y);
+                if (shown == without.pixelColor(x, y)) {
+                    continue;
+                }
+                // Only the dark red text and its smoothed edges may differ.
+                QVERIFY2(shown.red() > shown.green(),
+                         qPrintable(QStringLiteral("(%1, %2) is %3, the frame %4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(shown.name(), without.pixelColor(x, y).name())));
+                ++ink;
+            }
+        }
+        QVERIFY(ink > 0);
+    }
+
     void enterClosesButEscapeDoesNot() {
         frmAbout window;
         window.show();

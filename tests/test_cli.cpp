@@ -53,6 +53,9 @@ private slots:
     void batch();
     void batchStreams();
     void batchBoundsLongLines();
+    void batchLineLimitWherever_data();
+    void batchLineLimitWherever();
+    void batchOfEveryCategory();
     void neverWritesTheStore();
 };
 
@@ -82,6 +85,15 @@ void CliTest::oneShot_data() {
     QTest::newRow("category=") << QStringList{u"--category=mtTime"_qs, u"2"_qs, u"Минута"_qs,
                                               u"Секунда"_qs}
                                << QByteArray("ru_RU.UTF-8") << 0 << u"120\n"_qs << u""_qs;
+    QTest::newRow("rounded exactly, 7,5 yards")
+        << QStringList{u"7,5"_qs, u"Ярд"_qs, u"Ангстрем"_qs} << QByteArray("ru_RU.UTF-8") << 0
+        << u"68579999999,9999\n"_qs << u""_qs;
+    QTest::newRow("rounded exactly, 123,456 c")
+        << QStringList{u"123,456"_qs, u"Скорость света"_qs, u"Миля в час"_qs}
+        << QByteArray("ru_RU.UTF-8") << 0 << u"82768262554,5101\n"_qs << u""_qs;
+    QTest::newRow("rounded exactly, 4,9E+11")
+        << QStringList{u"490350668501.99943"_qs, u"Метр"_qs, u"Метр"_qs} << QByteArray("C") << 0
+        << u"490350668502\n"_qs << u""_qs;
     QTest::newRow("not a number") << QStringList{u"1,2,3"_qs, u"Метр"_qs, u"Дюйм"_qs}
                                   << QByteArray("ru_RU.UTF-8") << 1 << u""_qs
                                   << u"Произошла ошибка № 13\nНесоответствие типов\n"_qs;
@@ -230,6 +242,22 @@ void CliTest::batch_data() {
         << u"error usage\nerror usage\nerror usage\nerror usage\nerror usage\nerror 13\n36\n"_qs
         << 2;
     QTest::newRow("empty input") << QByteArray() << u""_qs << 0;
+    // Lines are matched as bytes; they answer as their decoded text did.
+    QTest::newRow("byte order marks")
+        << QByteArray("mtLenght\t1\t\xEF\xBB\xBFФут\tДюйм\n" // before a name: dropped
+                      "mtLenght\t\xEF\xBB\xBF"
+                      "1\tФут\tДюйм\n"                        // before the quantity too
+                      "mtLenght\t1\tФут\xEF\xBB\xBF\tДюйм\n"  // after a name: kept
+                      "\xEF\xBB\xBFmtLenght\t1\tФут\tДюйм\n") // before the id: kept
+        << u"12\n12\nerror usage\nerror usage\n"_qs << 2;
+    QTest::newRow("odd bytes") << QByteArray("mtLenght\t1\t\xD0\tДюйм\n"     // cut UTF-8
+                                             "mtLenght\t1\xFF\tФут\tДюйм\n"  // no UTF-8 at all
+                                             "mtLenght\t１\tФут\tДюйм\n"     // a wide digit
+                                             "mtLenght\t1\tФут\tДюйм\r\r\n") // one CR is a line end
+                               << u"error usage\nerror 13\nerror 13\nerror usage\n"_qs << 2;
+    QTest::newRow("NUL bytes") << QByteArrayLiteral(
+                                      "mtLenght\t1\0\tФут\tДюйм\nmtLenght\0\t1\tФут\tДюйм\n")
+                               << u"error 13\nerror usage\n"_qs << 2;
 }
 
 void CliTest::batch() {
@@ -266,6 +294,57 @@ void CliTest::batchBoundsLongLines() {
     const Run run = RunCli({u"--batch"_qs}, input);
     QCOMPARE(run.out, u"error usage\n12\n"_qs);
     QCOMPARE(run.exitCode, 2);
+}
+
+void CliTest::batchLineLimitWherever_data() {
+    QTest::addColumn<int>("before"); // bytes of short lines in front
+    QTest::addColumn<int>("length"); // of the line under test, without its newline
+    QTest::addColumn<QString>("answer");
+    constexpr int kLimit = 64 * 1024;
+    for (const int before : {0, 22, 40000, 65530, 200000, 262100}) {
+        const QByteArray place = QByteArray::number(before);
+        QTest::newRow(place + ", at the limit") << before << kLimit << u"24"_qs;
+        QTest::newRow(place + ", one over") << before << kLimit + 1 << u"error usage"_qs;
+        QTest::newRow(place + ", well over") << before << 3 * kLimit << u"error usage"_qs;
+    }
+}
+
+void CliTest::batchLineLimitWherever() {
+    // However the line falls between two reads, the limit is the same.
+    QFETCH(int, before);
+    QFETCH(int, length);
+    QFETCH(QString, answer);
+    const QByteArray shortLine = "mtLenght\t1\tФут\tДюйм\n";
+    QByteArray input;
+    int shortLines = 0;
+    for (; input.size() + shortLine.size() <= before; ++shortLines) {
+        input += shortLine;
+    }
+    input += QByteArray(before - input.size(), '\n'); // empty lines fill up
+    const int emptyLines = before - shortLines * shortLine.size();
+    // A quantity of leading zeros then 2: two feet in inches, once the line is taken.
+    const QByteArray head = "mtLenght\t";
+    const QByteArray tail = "2\tФут\tДюйм";
+    input += head + QByteArray(length - head.size() - tail.size(), '0') + tail + '\n';
+    input += shortLine;
+    test::TemporaryStore store;
+    const Run run = RunCli({u"--batch"_qs}, input);
+    const QStringList lines = run.out.split(u'\n');
+    QCOMPARE(lines.size(), shortLines + emptyLines + 3);
+    QCOMPARE(lines[shortLines + emptyLines], answer);
+    QCOMPARE(lines[shortLines + emptyLines + 1], u"12"_qs);
+}
+
+void CliTest::batchOfEveryCategory() {
+    // A unit of every row of every table, as source and as target, with quantities of
+    // every kind; the results as the engine gave them before the batch read bytes.
+    QFile input(QFINDTESTDATA("data/batch_lines.tsv"));
+    QFile expected(QFINDTESTDATA("data/batch_lines_unrounded.txt"));
+    QVERIFY(input.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+    test::TemporaryStore store;
+    const Run run = RunCli({u"--no-round"_qs, u"--batch"_qs}, input.readAll());
+    QCOMPARE(run.out.split(u'\n'), QString::fromUtf8(expected.readAll()).split(u'\n'));
+    QCOMPARE(run.exitCode, 1);
 }
 
 void CliTest::neverWritesTheStore() {

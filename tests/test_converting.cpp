@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
 #include <QTestEventList>
@@ -62,6 +63,12 @@ private slots:
     void staleUnitAfterCategoryChange();
     void hoverMarkerFollowsThePointer();
     void selectedMarkerMovesAtThePress();
+    void pressWithoutAMoveMarksItsOwnLabel_data();
+    void pressWithoutAMoveMarksItsOwnLabel();
+    void wholeButtonChoosesTheUnit_data();
+    void wholeButtonChoosesTheUnit();
+    void arrowKeysChooseTheUnit_data();
+    void arrowKeysChooseTheUnit();
     void categoryClickClosesSettingsWithoutStoring();
     void byteToKilobyte();
 
@@ -223,6 +230,12 @@ void ConvertingTest::keyFilter_data() {
     backspace.addKeyClicks(u"123"_qs);
     backspace.addKeyClick(Qt::Key_Backspace);
     QTest::newRow("backspace") << backspace << u"12"_qs;
+    QTestEventList ctrlH;
+    ctrlH.addKeyClicks(u"123"_qs);
+    ctrlH.addKeyClick(Qt::Key_H, Qt::ControlModifier);
+    ctrlH.addKeyClick(Qt::Key_Left);
+    ctrlH.addKeyClick(Qt::Key_H, Qt::ControlModifier);
+    QTest::newRow("ctrl+h is backspace") << ctrlH << u"2"_qs;
     QTestEventList editing;
     editing.addKeyClicks(u"123"_qs);
     editing.addKeyClick(Qt::Key_Left);
@@ -426,6 +439,97 @@ void ConvertingTest::selectedMarkerMovesAtThePress() {
     QCOMPARE(selected->y() * 15, 1980);
     QCOMPARE(window_->currentCategory(), u"mtTemperature"_qs);
     QVERIFY(!unit("From", 6)->isVisible());
+}
+
+void ConvertingTest::pressWithoutAMoveMarksItsOwnLabel_data() {
+    QTest::addColumn<int>("hovered");
+    QTest::addColumn<int>("pressed");
+    // As after a menu or a message box closed with the pointer already on the label:
+    // the label sees the press with no move before it.
+    QTest::newRow("Длина hovered, Давление pressed") << 0 << 4;
+    QTest::newRow("Углы hovered, Масса pressed") << 11 << 1;
+    QTest::newRow("nothing hovered, Температура pressed") << -1 << 6;
+}
+
+void ConvertingTest::pressWithoutAMoveMarksItsOwnLabel() {
+    QFETCH(int, hovered);
+    QFETCH(int, pressed);
+    QWidget* hover = child(u"imgMenuItemHover"_qs);
+    if (hovered >= 0) {
+        QTest::mouseMove(menuLabel(hovered), QPoint(10, 5));
+        QCOMPARE(hover->y() * 15, 1260 + 360 * hovered);
+    }
+    QWidget* label = menuLabel(pressed);
+    const QPoint at(10, 5);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, label->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(label, &event);
+    }
+    QCOMPARE(window_->currentCategory(), QString::fromUtf16(CategoryAt(pressed).id));
+    QCOMPARE(child(u"imgMenuItemSelect"_qs)->y() * 15, 1260 + 360 * pressed);
+}
+
+void ConvertingTest::wholeButtonChoosesTheUnit_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QPoint>("at"); // x from the left, or from the right when negative
+    QTest::newRow("Фут, 100 px in") << u"From"_qs << 6 << QPoint(100, 8);
+    QTest::newRow("Метр, at the right end") << u"To"_qs << 1 << QPoint(-1, 8);
+    QTest::newRow("Ангстрем, right end, top row") << u"From"_qs << 20 << QPoint(-1, 0);
+    QTest::newRow("Дюйм, past the caption, bottom row") << u"To"_qs << 4 << QPoint(150, 15);
+    QTest::newRow("Миллиметр, on the indicator") << u"From"_qs << 2 << QPoint(7, 8);
+}
+
+void ConvertingTest::wholeButtonChoosesTheUnit() {
+    QFETCH(QString, list);
+    QFETCH(int, slot);
+    QFETCH(QPoint, at);
+    QRadioButton* button = unit(qPrintable(list), slot);
+    // 2895 x 255 twips.
+    QCOMPARE(button->size(), QSize(193, 17));
+    if (at.x() < 0) {
+        at.rx() += button->width();
+    }
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    QVERIFY(button->isChecked());
+    QCOMPARE(list == u"From"_qs ? window_->fromUnit() : window_->toUnit(), button->text());
+}
+
+void ConvertingTest::arrowKeysChooseTheUnit_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("chosen"); // 0: nothing chosen yet
+    QTest::addColumn<int>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("nothing chosen, down") << u"From"_qs << 0 << 1 << int(Qt::Key_Down) << 2;
+    QTest::newRow("nothing chosen, right") << u"To"_qs << 0 << 5 << int(Qt::Key_Right) << 6;
+    QTest::newRow("nothing chosen, up") << u"To"_qs << 0 << 9 << int(Qt::Key_Up) << 8;
+    QTest::newRow("nothing chosen, left") << u"From"_qs << 0 << 4 << int(Qt::Key_Left) << 3;
+    QTest::newRow("chosen, down") << u"From"_qs << 3 << 3 << int(Qt::Key_Down) << 4;
+    QTest::newRow("chosen, up") << u"To"_qs << 7 << 7 << int(Qt::Key_Up) << 6;
+    QTest::newRow("round from the last") << u"From"_qs << 0 << 20 << int(Qt::Key_Down) << 1;
+    QTest::newRow("round from the first") << u"To"_qs << 1 << 1 << int(Qt::Key_Left) << 20;
+}
+
+void ConvertingTest::arrowKeysChooseTheUnit() {
+    QFETCH(QString, list);
+    QFETCH(int, chosen);
+    QFETCH(int, focused);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    const char* side = list == u"From"_qs ? "From" : "To";
+    if (chosen > 0) {
+        chooseUnit(side, chosen);
+    }
+    unit(side, focused)->setFocus(Qt::TabFocusReason);
+    QVERIFY(unit(side, focused)->hasFocus());
+    QTest::keyClick(unit(side, focused), Qt::Key(key));
+    QRadioButton* target = unit(side, expected);
+    QVERIFY(target->hasFocus());
+    QVERIFY(target->isChecked());
+    QCOMPARE(list == u"From"_qs ? window_->fromUnit() : window_->toUnit(), target->text());
 }
 
 void ConvertingTest::categoryClickClosesSettingsWithoutStoring() {

@@ -7,11 +7,16 @@
 #include "convert/NumberText.h"
 #include "convert/StoredRounding.h"
 #include "prefs/Preferences.h"
+#include "support/ExactRounding.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/TemporaryStore.h"
 
 #include <QSet>
 #include <QTest>
+
+#include <bit>
+#include <cmath>
+#include <random>
 
 using namespace uc;
 using namespace uc::convert;
@@ -44,6 +49,9 @@ private slots:
     void catalog();
     void examples_data();
     void examples();
+    void roundsToFourDecimals_data();
+    void roundsToFourDecimals();
+    void roundingMatchesExactArithmetic();
     void errors_data();
     void errors();
     void staleFactors();
@@ -102,6 +110,12 @@ void EngineTest::examples_data() {
     row("foot-inch", u"mtLenght", u"1", u"Фут", u"Дюйм", u"12", u"12");
     row("metre-angstrom", u"mtLenght", u"1", u"Метр", u"Ангстрем", u"10000000000", u"10000000000");
     row("metre-metre", u"mtLenght", u"7,25", u"Метр", u"Метр", u"7,25", u"7,25");
+    row("yard-angstrom", u"mtLenght", u"7,5", u"Ярд", u"Ангстрем", u"68579999999,9999",
+        u"68579999999,9999");
+    row("metre-metre 4,9E+11", u"mtLenght", u"490350668501,99943", u"Метр", u"Метр",
+        u"490350668502", u"490350668501,999");
+    row("metre-metre 0,00025", u"mtLenght", u"0,00025", u"Метр", u"Метр", u"0,0003", u"0,00025");
+    row("metre-metre 0,00035", u"mtLenght", u"0,00035", u"Метр", u"Метр", u"0,0003", u"0,00035");
     row("land mile", u"mtLenght", u"1", u"Миля сухопутная", u"Метр", u"1609", u"1609");
     row("sea mile", u"mtLenght", u"1", u"Миля морская", u"Метр", u"1852", u"1852");
     row("verst", u"mtLenght", u"1", u"Верста [русская]", u"Метр", u"1066,8", u"1066,8");
@@ -156,6 +170,8 @@ void EngineTest::examples_data() {
     row("knot-kmh", u"mtSpeed", u"1", u"Узел морской", u"Километр в час", u"1,9858", u"1,98576");
     row("kmh-mileh", u"mtSpeed", u"100", u"Километр в час", u"Миля в час", u"62,1196", u"");
     row("mileh-kmh", u"mtSpeed", u"1", u"Миля в час", u"Километр в час", u"1,6098", u"");
+    row("light-mileh", u"mtSpeed", u"123,456", u"Скорость света", u"Миля в час",
+        u"82768262554,5101", u"82768262554,5101");
     row("light-kmh", u"mtSpeed", u"1", u"Скорость света", u"Километр в час", u"1079252849", u"");
     row("light-mps", u"mtSpeed", u"1", u"Скорость света", u"Метр в секунду", u"299708373,2064",
         u"");
@@ -353,6 +369,87 @@ void EngineTest::runConversionReportsErrors() {
     // An unknown id: nothing happens, nothing is shown.
     QCOMPARE(RunConversion(fresh, u"mtLength", u"Метр", u"Фут", u"1", round, boxes), std::nullopt);
     QCOMPARE(boxes.boxes.size(), 3);
+}
+
+void EngineTest::roundsToFourDecimals_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded"); // the double nearest the decimal written
+    QTest::newRow("1E-5 to zero") << 1e-5 << 0.0;
+    QTest::newRow("-1E-5 to zero") << -1e-5 << -0.0;
+    QTest::newRow("0,00005 lies above the half") << 0.00005 << 0.0001;
+    QTest::newRow("-0,00005") << -0.00005 << -0.0001;
+    QTest::newRow("0,00025 lies above the half") << 0.00025 << 0.0003;
+    QTest::newRow("0,00035 lies below the half") << 0.00035 << 0.0003;
+    QTest::newRow("-0,00025") << -0.00025 << -0.0003;
+    QTest::newRow("-0,00035") << -0.00035 << -0.0003;
+    QTest::newRow("exact half, down to even") << 0.03125 << 0.0312;
+    QTest::newRow("exact half, up to even") << 0.09375 << 0.0938;
+    QTest::newRow("negative exact half, down") << -0.03125 << -0.0312;
+    QTest::newRow("negative exact half, up") << -0.09375 << -0.0938;
+    QTest::newRow("1,00005") << 1.00005 << 1.0001;
+    QTest::newRow("metre in inches") << 39.37007874 << 39.3701;
+    QTest::newRow("negative") << -1.23456 << -1.2346;
+    QTest::newRow("1E+8 exact half, down") << 123456789.03125 << 123456789.0312;
+    QTest::newRow("1E+8 exact half, up") << 123456789.09375 << 123456789.0938;
+    QTest::newRow("-1E+8 exact half") << -123456789.03125 << -123456789.0312;
+    QTest::newRow("1E+9") << 9879521506.66095 << 9879521506.6609;
+    QTest::newRow("-1E+10") << -57010325992.76575 << -57010325992.7657;
+    QTest::newRow("7,5 yards in angstroms") << 68579999999.999855 << 68579999999.9999;
+    QTest::newRow("123,456 c in mph") << 82768262554.51015 << 82768262554.5101;
+    QTest::newRow("1E+11 exact half, down") << 100000000000.03125 << 100000000000.0312;
+    QTest::newRow("1E+11 exact half, up") << 100000000000.09375 << 100000000000.0938;
+    QTest::newRow("-2,5E+11") << -247450040439.46753 << -247450040439.4675;
+    QTest::newRow("4,9E+11") << 490350668501.99943 << 490350668501.9995;
+    QTest::newRow("-4,9E+11") << -490350668501.99943 << -490350668501.9995;
+    QTest::newRow("1E+12") << 1234567890123.45678 << 1234567890123.4568;
+    QTest::newRow("2,8E+14") << 281474976710655.96875 << 281474976710655.96875;
+    QTest::newRow("below 2^52") << 4503599627370495.5 << 4503599627370495.5;
+    QTest::newRow("negative below 2^52") << -4503599627370495.5 << -4503599627370495.5;
+    QTest::newRow("above 2^52") << 4503599627370497.0 << 4503599627370497.0;
+    QTest::newRow("4,5E+15") << 4.5e15 << 4.5e15;
+    QTest::newRow("1E+28") << 1e28 << 1e28;
+}
+
+void EngineTest::roundsToFourDecimals() {
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    // Exact comparison: a wrong last digit of a large value is far inside a fuzzy one.
+    const double got = RoundFourDecimals(value);
+    QVERIFY2(std::bit_cast<quint64>(got) == std::bit_cast<quint64>(rounded),
+             qPrintable(QString::asprintf("%.17g gave %.17g", value, got)));
+    QVERIFY(std::bit_cast<quint64>(test::ExactRoundFourDecimals(value)) ==
+            std::bit_cast<quint64>(rounded));
+}
+
+void EngineTest::roundingMatchesExactArithmetic() {
+    // Random doubles from 1E-6 to 2^54, and values within a few steps of a half in the
+    // fifth decimal, where a product rounded before the last step goes astray.
+    std::mt19937_64 random(20261213);
+    std::uniform_int_distribution<int> binaryExponent(-20, 53);
+    std::uniform_int_distribution<int> decimalDigits(0, 15);
+    std::uniform_int_distribution<int> steps(-3, 3);
+    QStringList failures;
+    auto check = [&](double value) {
+        const double got = RoundFourDecimals(value);
+        const double exact = test::ExactRoundFourDecimals(value);
+        if (std::bit_cast<quint64>(got) != std::bit_cast<quint64>(exact) && failures.size() < 5) {
+            failures << QString::asprintf("%.17g gave %.17g, not %.17g", value, got, exact);
+        }
+    };
+    for (int i = 0; i < 100000; ++i) {
+        const double unit = static_cast<double>(random() >> 11) * 0x1p-53 + 1; // [1, 2)
+        const double value = std::ldexp(unit, binaryExponent(random));
+        check((random() & 1) != 0 ? -value : value);
+
+        const auto limit = static_cast<quint64>(std::pow(10.0, decimalDigits(random)));
+        const auto whole = static_cast<double>(random() % (limit * 10000));
+        double near = (2 * whole + 1) / 20000; // the half nearest the double can hold
+        for (int step = steps(random); step != 0; step += step > 0 ? -1 : 1) {
+            near = std::nextafter(near, step > 0 ? INFINITY : -INFINITY);
+        }
+        check((random() & 1) != 0 ? -near : near);
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(EngineTest)

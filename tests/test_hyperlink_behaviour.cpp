@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -248,6 +249,36 @@ private slots:
         QCOMPARE(opener.pointerDuringOpen, std::optional<Qt::CursorShape>(Qt::WaitCursor));
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
         QCOMPARE(click.count(), 1);
+    }
+
+    // Through the window, so that Qt turns the second press of a quick pair into a
+    // double-click as it does for the desktop's events.
+    void doubleClickOpensOnce_data() {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<int>("opens");
+        QTest::newRow("double-click") << true << 1;
+        QTest::newRow("two separate clicks") << false << 2;
+    }
+    void doubleClickOpensOnce() {
+        QFETCH(bool, doubleClick);
+        QFETCH(int, opens);
+        RecordingShellOpener opener;
+        Form form;
+        QSignalSpy click(form.link, &Hyperlink::Click);
+        QSignalSpy down(form.link, &Hyperlink::MouseDown);
+        QSignalSpy up(form.link, &Hyperlink::MouseUp);
+        QWindow* window = form.window.windowHandle();
+        const QPoint at = form.label->mapTo(&form.window, QPoint(3, 3));
+        if (doubleClick) {
+            QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+        } else {
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        }
+        QCOMPARE(opener.addresses.size(), opens);
+        QCOMPARE(click.count(), opens);
+        // Every press still has its release.
+        QCOMPARE(down.count(), up.count());
     }
 
     void clickKeepsAPointerTheProgramHadSet() {

@@ -177,6 +177,48 @@ private slots:
         QCOMPARE(link.HyperLink(), QStringLiteral(" mailto:a@example.org\t"));
     }
 
+    // Only the space character is trimmed; other white space belongs to the address.
+    void addressSetterTrimsSpacesOnly_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("stored");
+        const QString address = QStringLiteral("file:///tmp/My File.txt");
+        QTest::newRow("spaces") << "  " + address + "   " << address;
+        QTest::newRow("tabs") << "\t" + address + "\t"
+                              << "\t" + address + "\t";
+        QTest::newRow("line ends") << address + "\r\n" << address + "\r\n";
+        QTest::newRow("no-break spaces")
+            << QChar(0xA0) + address + QChar(0xA0) << QChar(0xA0) + address + QChar(0xA0);
+        QTest::newRow("spaces around a tab") << " \t " + address + " \n "
+                                             << "\t " + address + " \n";
+        QTest::newRow("only spaces") << "   "
+                                     << "";
+    }
+    void addressSetterTrimsSpacesOnly() {
+        QFETCH(QString, given);
+        QFETCH(QString, stored);
+        Hyperlink link;
+        link.SetHyperLink(given);
+        QCOMPARE(link.HyperLink(), stored);
+    }
+
+    // The sound settings are not saved, so a read leaves them off whatever they were.
+    void readingSwitchesTheSoundOff_data() {
+        QTest::addColumn<bool>("fullSet");
+        QTest::newRow("empty set") << false;
+        QTest::newRow("saved set of a link with sound") << true;
+    }
+    void readingSwitchesTheSoundOff() {
+        QFETCH(bool, fullSet);
+        Hyperlink link;
+        link.InitProperties();
+        link.SetSoundOn(true);
+        link.SetSoundID(7);
+        const PropertyBag bag = fullSet ? Saved(link) : PropertyBag();
+        link.ReadProperties(bag);
+        QVERIFY(!link.SoundOn());
+        QCOMPARE(link.SoundID(), 0);
+    }
+
     // Saving leaves out values equal to the writing defaults; reading fills absent keys
     // with the reading defaults, which differ for three keys.
     void saveAndReload_data() {
@@ -362,6 +404,37 @@ private slots:
         link.SetAutoSize(true);
         QCOMPARE(link.size(), label->size());
         QVERIFY(link.width() < 300);
+    }
+
+    // Qt holds back the resize event of a hidden widget; the fit may not wait for it.
+    void sizeRuleHoldsWhileHidden_data() {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("never shown") << false;
+        QTest::newRow("hidden after being shown") << true;
+    }
+    void sizeRuleHoldsWhileHidden() {
+        QFETCH(bool, shownBefore);
+        QWidget form;
+        form.resize(600, 300);
+        Hyperlink link(&form);
+        if (shownBefore) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            link.hide();
+        }
+        QLabel* label = LabelOf(link);
+        const QSize fitted = label->size();
+
+        link.resize(500, 200);
+        QCOMPARE(link.size(), fitted);
+        link.setGeometry(10, 20, 500, 200);
+        QCOMPARE(link.geometry(), QRect(QPoint(10, 20), fitted));
+
+        link.SetAutoSize(false);
+        link.resize(500, 200);
+        QCOMPARE(link.size(), QSize(500, 200));
+        link.SetAutoSize(true);
+        QCOMPARE(link.size(), label->size());
     }
 
     void changeComesOncePerCaptionChangeAfterTheFit() {

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -50,6 +51,8 @@ void NumberTextTest::format_data() {
                                     << "-5.6843418860808E-14";
     QTest::newRow("negative") << -273.16 << "-273,16"
                               << "-273.16";
+    QTest::newRow("longest") << -1.23456789012345e-308 << "-1,23456789012345E-308"
+                             << "-1.23456789012345E-308";
 }
 
 void NumberTextTest::format() {
@@ -58,6 +61,16 @@ void NumberTextTest::format() {
     QFETCH(QString, dot);
     QCOMPARE(FormatNumber(value, QLatin1Char(',')), comma);
     QCOMPARE(FormatNumber(value, QLatin1Char('.')), dot);
+    // The forms that write into a buffer give the same text, with separators of one,
+    // two and three bytes in UTF-8.
+    for (const QChar separator : {QChar(u','), QChar(u'\u066B'), QChar(u'\u2396')}) {
+        const QString text = FormatNumber(value, separator);
+        std::array<char16_t, kMaxNumberText> wide{};
+        QCOMPARE(QStringView(wide.data(), FormatNumber(value, separator, wide.data())), text);
+        std::array<char, kMaxNumberText + 2> bytes{};
+        const char* end = FormatNumberUtf8(value, separator, bytes.data());
+        QCOMPARE(QByteArrayView(bytes.data(), end), text.toUtf8());
+    }
 }
 
 void NumberTextTest::formatSingle() {
@@ -138,8 +151,9 @@ void NumberTextTest::roundsHalfToEven_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("expected");
     QTest::newRow("down") << 39.37007874 << 39.3701;
-    QTest::newRow("half to even, down") << 0.00125 << 0.0012;
-    QTest::newRow("half to even, up") << 0.00375 << 0.0038;
+    // Neither is a half once in binary: 0,00125 is stored above it, 0,00375 below.
+    QTest::newRow("stored above the half") << 0.00125 << 0.0013;
+    QTest::newRow("stored below the half") << 0.00375 << 0.0037;
     QTest::newRow("negative") << -1.23456 << -1.2346;
     QTest::newRow("tiny to zero") << 2.7e-11 << 0.0;
     QTest::newRow("huge unchanged") << 1e28 << 1e28;

@@ -521,18 +521,25 @@ void SettingsToolbarTest::highlightStaysUntilTheBareBackground() {
 void SettingsToolbarTest::releaseClearsTheHighlightBeforeTheAction_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("shows");
-    QTest::newRow("Интернет-ресурсы") << 0 << u"mnuIRes"_qs;
-    QTest::newRow("Параметры") << 1 << u"picProgramSettings"_qs;
-    QTest::newRow("О программе") << 2 << u"frmAbout"_qs;
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("Интернет-ресурсы") << 0 << u"mnuIRes"_qs << Qt::LeftButton;
+    QTest::newRow("Параметры") << 1 << u"picProgramSettings"_qs << Qt::LeftButton;
+    QTest::newRow("О программе") << 2 << u"frmAbout"_qs << Qt::LeftButton;
+    // Only the primary button acts; the release of any button clears the highlight.
+    QTest::newRow("Интернет-ресурсы, right button") << 0 << u"mnuIRes"_qs << Qt::RightButton;
+    QTest::newRow("Параметры, middle button") << 1 << u"picProgramSettings"_qs << Qt::MiddleButton;
+    QTest::newRow("О программе, right button") << 2 << u"frmAbout"_qs << Qt::RightButton;
+    QTest::newRow("О программе, middle button") << 2 << u"frmAbout"_qs << Qt::MiddleButton;
 }
 
 void SettingsToolbarTest::releaseClearsTheHighlightBeforeTheAction() {
     QFETCH(int, index);
     QFETCH(QString, shows);
+    QFETCH(Qt::MouseButton, button);
     ImageArea* target = area(index);
     const QPoint middle(target->width() / 2, target->height() / 2);
     QTest::mouseMove(target, middle);
-    QTest::mousePress(target, Qt::LeftButton, {}, middle);
+    QTest::mousePress(target, button, {}, middle);
     QCOMPARE(litArea(), index);
 
     // The About window is modal and closes itself here; the guard would take it for a
@@ -540,10 +547,12 @@ void SettingsToolbarTest::releaseClearsTheHighlightBeforeTheAction() {
     guard_.reset();
     {
         ShowProbe probe(shows, target);
-        QTest::mouseRelease(target, Qt::LeftButton, {}, middle);
-        QCOMPARE(probe.shows, 1);
+        QTest::mouseRelease(target, button, {}, middle);
+        QCOMPARE(probe.shows, button == Qt::LeftButton ? 1 : 0);
         QVERIFY(!probe.pictureAtShow);
-        if (shows == u"frmAbout"_qs) {
+        if (probe.shows == 0) {
+            QVERIFY(!settingsPanel()->isVisible());
+        } else if (shows == u"frmAbout"_qs) {
             // Owned by the main window, modal, and gone again before the click returned.
             QCOMPARE(probe.dialogOwner, window_.get());
             QVERIFY(probe.dialogModal);

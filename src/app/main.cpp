@@ -1,5 +1,6 @@
 #include "app/FontConfigWarmUp.h"
 #include "app/MessageLog.h"
+#include "app/PlatformChoice.h"
 #include "app/TerminationSignals.h"
 #include "app/modMain.h"
 #include "platform/QtMessageBoxes.h"
@@ -12,7 +13,10 @@
 
 int main(int argc, char* argv[]) {
     uc::app::FontConfigWarmUp fonts;
+    uc::app::PlatformOverride platform(
+        uc::app::ChoosePlatform(uc::app::PlatformEnvironment::Current(argc, argv)));
     QApplication app(argc, argv);
+    platform.Restore();
     fonts.Wait();
 
     std::unique_ptr<uc::MessageBoxes> boxes;

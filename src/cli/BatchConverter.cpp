@@ -2,69 +2,127 @@
 
 #include "convert/Catalog.h"
 
-#include <QLatin1StringView>
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 
 namespace uc::cli {
 
 namespace {
 
-const convert::Category* FindCategoryBytes(QByteArrayView id) {
-    // Ids are ASCII, so a byte-wise comparison needs no decoding.
-    for (const convert::Category* category : convert::DispatchOrder()) {
-        if (QStringView(category->id) == QLatin1StringView(id)) {
-            return category;
-        }
-    }
-    return nullptr;
+constexpr std::string_view kUsageAnswer = "error usage\n";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+char* Append(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
 } // namespace
 
 BatchConverter::BatchConverter(const convert::RoundingPreference& rounding, QChar separator)
-    : rounding_(rounding), separator_(separator) {}
+    : rounding_(rounding), separator_(separator) {
+    for (const convert::Category* category : convert::DispatchOrder()) {
+        Names names{category, QString::fromUtf16(category->id).toStdString(), {}};
+        for (int row = 0; row < category->unitCount(); ++row) {
+            names.units.push_back(category->unitName(row).toString().toStdString());
+        }
+        names_.push_back(std::move(names));
+    }
+}
 
-BatchConverter::Status BatchConverter::ConvertLine(QByteArrayView line, QByteArray& out) {
-    if (line.endsWith('\r')) {
-        line.chop(1);
+const BatchConverter::Names* BatchConverter::FindCategory(std::string_view id) const {
+    for (const Names& names : names_) {
+        if (names.id == id) {
+            return &names;
+        }
     }
-    std::array<QByteArrayView, 4> fields;
-    qsizetype count = 0;
-    qsizetype start = 0;
+    return nullptr;
+}
+
+int BatchConverter::FindUnit(const Names& names, std::string_view name) {
+    // The first equal name, as Category::findUnit answers. Valid UTF-8 names are equal
+    // as bytes exactly when they are equal as text, and a line that is no valid UTF-8
+    // equals no name either way. Decoding drops one byte order mark in front of a
+    // name, and so does this.
+    if (name.starts_with(kByteOrderMark)) {
+        name.remove_prefix(kByteOrderMark.size());
+    }
+    for (std::size_t row = 0; row < names.units.size(); ++row) {
+        if (names.units[row] == name) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+BatchConverter::Status BatchConverter::ConvertLine(std::string_view line, char*& out) {
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    std::array<std::string_view, 4> fields;
+    std::size_t count = 0;
     while (true) {
-        const qsizetype tab = line.indexOf('\t', start);
-        const qsizetype end = tab < 0 ? line.size() : tab;
-        if (count == 4) {
-            count = 5; // too many fields
+        const std::size_t tab = line.find('\t');
+        if (count == fields.size()) {
+            count = fields.size() + 1; // too many fields
             break;
         }
-        fields[count++] = line.sliced(start, end - start);
-        if (tab < 0) {
+        fields[count++] = line.substr(0, tab);
+        if (tab == std::string_view::npos) {
             break;
         }
-        start = tab + 1;
+        line.remove_prefix(tab + 1);
     }
-    const convert::Category* category = count == 4 ? FindCategoryBytes(fields[0]) : nullptr;
-    const QString from = category ? QString::fromUtf8(fields[2]) : QString();
-    const QString to = category ? QString::fromUtf8(fields[3]) : QString();
-    if (category == nullptr || category->findUnit(from) < 0 || category->findUnit(to) < 0) {
-        out.append("error usage\n");
+    const Names* names = count == fields.size() ? FindCategory(fields[0]) : nullptr;
+    const int fromRow = names ? FindUnit(*names, fields[2]) : -1;
+    const int toRow = names ? FindUnit(*names, fields[3]) : -1;
+    if (fromRow < 0 || toRow < 0) {
+        out = Append(out, kUsageAnswer);
         return Status::Usage;
     }
-    const QString quantity = QString::fromUtf8(fields[1]);
-    const convert::ConversionOutcome outcome =
-        engine_.Convert(*category, from, to, quantity, rounding_, separator_);
-    if (outcome.kind == convert::ConversionOutcome::Kind::Result) {
-        out.append(outcome.text.toUtf8());
-        out.append('\n');
+
+    // Quantities are short and plain ASCII as a rule: those are widened on the stack,
+    // anything else is decoded as the text it is.
+    std::array<char16_t, 64> wide{};
+    QString decoded;
+    QStringView quantity;
+    const std::string_view bytes = fields[1];
+    const bool ascii =
+        bytes.size() <= wide.size() &&
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+    if (ascii) {
+        std::copy(bytes.begin(), bytes.end(), wide.begin());
+        quantity = QStringView(wide.data(), static_cast<qsizetype>(bytes.size()));
+    } else {
+        decoded = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        quantity = decoded;
+    }
+
+    AppError error;
+    const std::optional<double> value = engine_.ConvertRows(*names->category, fromRow, toRow,
+                                                            quantity, rounding_, separator_, error);
+    if (value) {
+        out = FormatNumberUtf8(*value, separator_, out);
+        *out++ = '\n';
         return Status::Converted;
     }
-    out.append("error ");
-    out.append(QByteArray::number(outcome.error.number));
-    out.append('\n');
+    out = Append(out, "error ");
+    out = std::to_chars(out, out + 12, error.number).ptr;
+    *out++ = '\n';
     return Status::Failed;
+}
+
+BatchConverter::Status BatchConverter::ConvertLine(QByteArrayView line, QByteArray& out) {
+    const qsizetype start = out.size();
+    out.resize(start + kMaxAnswer);
+    char* end = out.data() + start;
+    const Status status = ConvertLine(std::string_view(line.data(), line.size()), end);
+    out.truncate(end - out.constData());
+    return status;
 }
 
 } // namespace uc::cli

@@ -10,10 +10,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace uc::cli {
 
@@ -167,7 +171,9 @@ int ConvertOnce(const QString& quantity, const QString& from, const QString& to,
 int RunBatch(const convert::RoundingPreference& rounding) {
     // A line longer than this is answered "error usage" without being kept, so memory
     // stays bounded whatever arrives.
-    constexpr qsizetype kMaxLine = 64 * 1024;
+    constexpr std::size_t kMaxLine = 64 * 1024;
+    // Input is read, and output written, in blocks this large.
+    constexpr std::size_t kBlock = 256 * 1024;
     BatchConverter converter(rounding, SystemDecimalSeparator());
     bool anyFailed = false;
     bool anyUsage = false;
@@ -176,52 +182,65 @@ int RunBatch(const convert::RoundingPreference& rounding) {
         anyUsage = anyUsage || status == BatchConverter::Status::Usage;
     };
 
-    QByteArray pending; // the start of a line whose end has not arrived yet
-    bool discarding = false;
-    QByteArray out;
-    std::array<char, 64 * 1024> chunk{};
+    // The start of a line whose end has not arrived yet stays at the front of `in`,
+    // and the next block is read after it.
+    std::vector<char> in(kMaxLine + kBlock);
+    std::size_t kept = 0;
+    bool discarding = false; // within a line already answered as too long
+    std::vector<char> out(kBlock + BatchConverter::kMaxAnswer);
+    char* put = out.data();
+    auto flush = [&] {
+        const bool written =
+            prefs::WriteAll(STDOUT_FILENO, QByteArray::fromRawData(out.data(), put - out.data()));
+        put = out.data();
+        return written;
+    };
+    auto tooLong = [&] {
+        note(BatchConverter::Status::Usage);
+        put = std::copy_n("error usage\n", 12, put);
+    };
+
     while (true) {
-        const ssize_t n = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        const ssize_t n = ::read(STDIN_FILENO, in.data() + kept, in.size() - kept);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n <= 0) {
             break;
         }
-        QByteArrayView data(chunk.data(), n);
-        while (!data.isEmpty()) {
-            const qsizetype newline = data.indexOf('\n');
-            const QByteArrayView piece = newline < 0 ? data : data.first(newline);
-            if (!discarding) {
-                if (newline >= 0 && pending.isEmpty()) {
-                    note(converter.ConvertLine(piece, out));
-                } else {
-                    pending.append(piece);
-                    if (newline >= 0) {
-                        note(converter.ConvertLine(pending, out));
-                        pending.clear();
-                    } else if (pending.size() > kMaxLine) {
-                        note(BatchConverter::Status::Usage);
-                        out.append("error usage\n");
-                        pending.clear();
-                        discarding = true;
-                    }
-                }
-            } else if (newline >= 0) {
+        const char* line = in.data();
+        const char* const end = in.data() + kept + n;
+        while (const void* found = std::memchr(line, '\n', static_cast<std::size_t>(end - line))) {
+            const char* newline = static_cast<const char*>(found);
+            const auto length = static_cast<std::size_t>(newline - line);
+            if (discarding) {
                 discarding = false;
+            } else if (length > kMaxLine) {
+                tooLong();
+            } else {
+                note(converter.ConvertLine(std::string_view(line, length), put));
             }
-            data = newline < 0 ? QByteArrayView() : data.sliced(newline + 1);
+            line = newline + 1;
+            if (put - out.data() >= static_cast<std::ptrdiff_t>(kBlock) && !flush()) {
+                return kExitConversionFailed;
+            }
         }
+        kept = discarding ? 0 : static_cast<std::size_t>(end - line);
+        if (kept > kMaxLine) {
+            tooLong();
+            discarding = true;
+            kept = 0;
+        }
+        std::memmove(in.data(), line, kept);
         // Everything that has arrived is answered before waiting for more input.
-        if (!prefs::WriteAll(STDOUT_FILENO, out)) {
+        if (!flush()) {
             return kExitConversionFailed;
         }
-        out.clear();
     }
-    if (!pending.isEmpty() && !discarding) {
-        note(converter.ConvertLine(pending, out));
+    if (kept > 0) {
+        note(converter.ConvertLine(std::string_view(in.data(), kept), put));
     }
-    if (!prefs::WriteAll(STDOUT_FILENO, out)) {
+    if (!flush()) {
         return kExitConversionFailed;
     }
     return anyUsage ? kExitUsage : anyFailed ? kExitConversionFailed : kExitOk;

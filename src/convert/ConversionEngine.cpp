@@ -4,6 +4,7 @@
 #include "MessageBoxes.h"
 #include "NumberText.h"
 
+#include <array>
 #include <cmath>
 
 namespace uc::convert {
@@ -39,15 +40,19 @@ bool Checked(double value, double& out, AppError& error) {
 
 ConversionEngine::ConversionEngine() = default;
 
-void ConversionEngine::NumberAsText::Set(double number, QChar separator) {
-    if (value_ && number == number_ && separator == separator_) {
-        return; // the same text again
+void ConversionEngine::NumberAsText::Set(int row, double number, QChar separator) {
+    if (separator != separator_) {
+        readings_.fill(std::nullopt);
+        separator_ = separator;
     }
-    number_ = number;
-    separator_ = separator;
-    text_ = FormatNumber(number, separator);
-    AppError ignored;
-    value_ = ParseNumber(text_, separator, ignored);
+    std::optional<double>& reading = readings_[row];
+    if (!reading) {
+        std::array<char16_t, kMaxNumberText> text{};
+        const qsizetype length = FormatNumber(number, separator, text.data());
+        AppError ignored;
+        reading = ParseNumber(QStringView(text.data(), length), separator, ignored);
+    }
+    value_ = reading;
 }
 
 std::optional<double> ConversionEngine::NumberAsText::Read(AppError& error) const {
@@ -76,70 +81,82 @@ ConversionOutcome ConversionEngine::Convert(QStringView categoryId, QStringView 
 ConversionOutcome ConversionEngine::Convert(const Category& category, QStringView fromUnit,
                                             QStringView toUnit, QStringView quantity,
                                             const RoundingPreference& rounding, QChar separator) {
+    AppError error;
+    const std::optional<double> value =
+        ConvertRows(category, category.findUnit(fromUnit), category.findUnit(toUnit), quantity,
+                    rounding, separator, error);
+    if (value) {
+        return ConversionOutcome::Result(FormatNumber(*value, separator));
+    }
+    return error.number > 0 ? ConversionOutcome::Failure(error) : ConversionOutcome::None();
+}
+
+std::optional<double> ConversionEngine::ConvertRows(const Category& category, int fromRow,
+                                                    int toRow, QStringView quantity,
+                                                    const RoundingPreference& rounding,
+                                                    QChar separator, AppError& error) {
     if (category.isTemperature()) {
-        return ConvertTemperature(category, fromUnit, toUnit, quantity, separator);
+        LookupTemperature(category, fromRow, toRow, separator);
+        // A name that is no scale picks no formula, and so does no name at all.
+        const QStringView fromUnit = fromRow >= 0 ? category.unitName(fromRow) : QStringView();
+        return ConvertTemperature(fromUnit, quantity, separator, error);
     }
     FactorState& state = factorStates_[DispatchIndex(&category)];
-    return ConvertFactor(category, state, fromUnit, toUnit, quantity, rounding, separator);
+    LookupFactors(category, state, fromRow, toRow, separator);
+    return ConvertFactor(state, quantity, rounding, separator, error);
 }
 
-void ConversionEngine::LookupFactors(const Category& category, FactorState& state,
-                                     QStringView fromUnit, QStringView toUnit, QChar separator) {
-    if (const int row = category.findUnit(fromUnit); row >= 0) {
-        state.fromFactor = category.units[row].factor;
+void ConversionEngine::LookupFactors(const Category& category, FactorState& state, int fromRow,
+                                     int toRow, QChar separator) {
+    if (fromRow >= 0) {
+        state.fromFactor = category.units[fromRow].factor;
     }
-    if (const int row = category.findUnit(toUnit); row >= 0) {
-        state.toFactor.Set(category.units[row].factor, separator);
+    if (toRow >= 0) {
+        state.toFactor.Set(toRow, category.units[toRow].factor, separator);
     }
 }
 
-ConversionOutcome ConversionEngine::ConvertFactor(const Category& category, FactorState& state,
-                                                  QStringView fromUnit, QStringView toUnit,
-                                                  QStringView quantity,
-                                                  const RoundingPreference& rounding,
-                                                  QChar separator) {
-    LookupFactors(category, state, fromUnit, toUnit, separator);
+std::optional<double> ConversionEngine::ConvertFactor(const FactorState& state,
+                                                      QStringView quantity,
+                                                      const RoundingPreference& rounding,
+                                                      QChar separator, AppError& error) const {
     const bool round = rounding.RoundResults();
 
-    AppError error;
     const std::optional<double> q = ParseNumber(quantity, separator, error);
     if (!q) {
-        return ConversionOutcome::Failure(error);
+        return std::nullopt;
     }
     // An empty source factor counts as 0.
     double quotient = 0;
     if (!Divide(*q, state.fromFactor.value_or(0.0), quotient, error)) {
-        return ConversionOutcome::Failure(error);
+        return std::nullopt;
     }
     const std::optional<double> toFactor = state.toFactor.Read(error);
     if (!toFactor) {
-        return ConversionOutcome::Failure(error);
+        return std::nullopt;
     }
     double value = 0;
     if (!Checked(quotient * *toFactor, value, error)) {
-        return ConversionOutcome::Failure(error);
+        return std::nullopt;
     }
-    return ConversionOutcome::Result(
-        FormatNumber(round ? RoundFourDecimals(value) : value, separator));
+    return round ? RoundFourDecimals(value) : value;
 }
 
-void ConversionEngine::LookupTemperature(const Category& category, QStringView fromUnit,
-                                         QStringView toUnit, QChar separator) {
-    if (const int row = category.findUnit(fromUnit); row >= 0) {
-        temperature_.fromOffset = category.scales[row].offset;
-        temperature_.fromScale = category.scales[row].scale;
+void ConversionEngine::LookupTemperature(const Category& category, int fromRow, int toRow,
+                                         QChar separator) {
+    if (fromRow >= 0) {
+        temperature_.fromOffset = category.scales[fromRow].offset;
+        temperature_.fromScale = category.scales[fromRow].scale;
     }
-    if (const int row = category.findUnit(toUnit); row >= 0) {
-        temperature_.toOffset.Set(category.scales[row].offset, separator);
-        temperature_.toScale.Set(category.scales[row].scale, separator);
+    if (toRow >= 0) {
+        temperature_.toOffset.Set(toRow, category.scales[toRow].offset, separator);
+        temperature_.toScale.Set(toRow, category.scales[toRow].scale, separator);
     }
 }
 
-ConversionOutcome ConversionEngine::ConvertTemperature(const Category& category,
-                                                       QStringView fromUnit, QStringView toUnit,
-                                                       QStringView quantity, QChar separator) {
-    LookupTemperature(category, fromUnit, toUnit, separator);
-
+std::optional<double> ConversionEngine::ConvertTemperature(QStringView fromUnit,
+                                                           QStringView quantity, QChar separator,
+                                                           AppError& error) const {
     // Celsius and Kelvin differ from Celsius by an offset only; the other three scales
     // divide first: t / scale - offset / scale, not (t - offset) / scale.
     enum class Formula { OffsetOnly, Scaled, None };
@@ -150,46 +167,45 @@ ConversionOutcome ConversionEngine::ConvertTemperature(const Category& category,
         formula = Formula::Scaled;
     }
     if (formula == Formula::None) {
-        return ConversionOutcome::None();
+        return std::nullopt;
     }
 
-    AppError error;
     const std::optional<double> t = ParseNumber(quantity, separator, error);
     if (!t) {
-        return ConversionOutcome::Failure(error);
+        return std::nullopt;
     }
     const double fromOffset = temperature_.fromOffset.value_or(0.0);
     const double fromScale = temperature_.fromScale.value_or(0.0);
     double celsius = 0;
     if (formula == Formula::OffsetOnly) {
         if (!Checked(*t - fromOffset, celsius, error)) {
-            return ConversionOutcome::Failure(error);
+            return std::nullopt;
         }
     } else {
         double a = 0;
         double b = 0;
         if (!Divide(*t, fromScale, a, error) || !Divide(fromOffset, fromScale, b, error) ||
             !Checked(a - b, celsius, error)) {
-            return ConversionOutcome::Failure(error);
+            return std::nullopt;
         }
     }
     const std::optional<double> toScale = temperature_.toScale.Read(error);
     if (!toScale) {
-        return ConversionOutcome::Failure(error);
+        return std::nullopt;
     }
     double scaled = 0;
     if (!Checked(celsius * *toScale, scaled, error)) {
-        return ConversionOutcome::Failure(error);
+        return std::nullopt;
     }
     const std::optional<double> toOffset = temperature_.toOffset.Read(error);
     if (!toOffset) {
-        return ConversionOutcome::Failure(error);
+        return std::nullopt;
     }
     double value = 0;
     if (!Checked(scaled + *toOffset, value, error)) {
-        return ConversionOutcome::Failure(error);
+        return std::nullopt;
     }
-    return ConversionOutcome::Result(FormatNumber(value, separator));
+    return value;
 }
 
 std::optional<QString> RunConversion(ConversionEngine& engine, QStringView categoryId,

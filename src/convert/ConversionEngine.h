@@ -59,22 +59,29 @@ public:
                               QStringView quantity, const RoundingPreference& rounding,
                               QChar separator);
 
+    // The same conversion for two units given by their rows in `category`, as found by
+    // Category::findUnit (-1: not found), without turning the result into text: the
+    // number, or null with `error` set. Null with error number 0 when nothing is
+    // computed. Leaves the factor state as Convert leaves it.
+    std::optional<double> ConvertRows(const Category& category, int fromRow, int toRow,
+                                      QStringView quantity, const RoundingPreference& rounding,
+                                      QChar separator, AppError& error);
+
 private:
-    // A target number held as text in the user's locale, the way the conversion
-    // reads it. The text is read back once, when it is set, rather than at every
-    // conversion: the table values have at most 15 digits, so the text gives back
-    // exactly the number it was made from.
+    // A target number of a table row held as text in the user's locale, the way the
+    // conversion reads it. The text of a row is read back once, the first time the row
+    // is set, rather than at every conversion: the table values have at most 15
+    // digits, so the text gives back exactly the number it was made from.
     class NumberAsText {
     public:
-        void Set(double number, QChar separator);
+        void Set(int row, double number, QChar separator);
         // The number read from the text; a type mismatch while no text was ever set.
         std::optional<double> Read(AppError& error) const;
 
     private:
-        QString text_;
         std::optional<double> value_;
-        double number_ = 0;
-        QChar separator_;
+        std::array<std::optional<double>, kMaxUnitsPerCategory> readings_; // by row
+        QChar separator_;                                                  // of the readings
     };
 
     // Factor state of one factor category: the source factor as a number (empty until
@@ -91,15 +98,14 @@ private:
         NumberAsText toScale;
     };
 
-    void LookupFactors(const Category& category, FactorState& state, QStringView fromUnit,
-                       QStringView toUnit, QChar separator);
-    void LookupTemperature(const Category& category, QStringView fromUnit, QStringView toUnit,
-                           QChar separator);
-    ConversionOutcome ConvertFactor(const Category& category, FactorState& state,
-                                    QStringView fromUnit, QStringView toUnit, QStringView quantity,
-                                    const RoundingPreference& rounding, QChar separator);
-    ConversionOutcome ConvertTemperature(const Category& category, QStringView fromUnit,
-                                         QStringView toUnit, QStringView quantity, QChar separator);
+    void LookupFactors(const Category& category, FactorState& state, int fromRow, int toRow,
+                       QChar separator);
+    void LookupTemperature(const Category& category, int fromRow, int toRow, QChar separator);
+    std::optional<double> ConvertFactor(const FactorState& state, QStringView quantity,
+                                        const RoundingPreference& rounding, QChar separator,
+                                        AppError& error) const;
+    std::optional<double> ConvertTemperature(QStringView fromUnit, QStringView quantity,
+                                             QChar separator, AppError& error) const;
 
     std::array<FactorState, kCategoryCount> factorStates_;
     TemperatureState temperature_;

@@ -19,6 +19,17 @@ QChar SystemDecimalSeparator();
 QString FormatNumber(double value, QChar separator);
 QString FormatNumber(double value);
 
+// Room for the longest text FormatNumber and FormatSingle give, in characters.
+inline constexpr int kMaxNumberText = 32;
+
+// FormatNumber into `out`, which holds kMaxNumberText characters, without allocating;
+// returns the number of characters written.
+qsizetype FormatNumber(double value, QChar separator, char16_t* out);
+
+// FormatNumber as UTF-8 into `out`, which holds kMaxNumberText + 2 bytes (a separator
+// may take three); returns the end of the text.
+char* FormatNumberUtf8(double value, QChar separator, char* out);
+
 // The same for a single-precision number, with at most 7 significant digits.
 QString FormatSingle(float value, QChar separator);
 QString FormatSingle(float value);
@@ -30,8 +41,9 @@ QString FormatSingle(float value);
 std::optional<double> ParseNumber(QStringView text, QChar separator, AppError& error);
 std::optional<double> ParseNumber(QStringView text, AppError& error);
 
-// Round to four decimals, an exact half going to the even neighbour. Values too large
-// to carry four decimals come back unchanged.
+// The double nearest to the value's exact binary value rounded to four decimals, a value
+// exactly half-way going to the even neighbour. From 2^52 on, where every double is
+// whole, the value comes back unchanged.
 double RoundFourDecimals(double value);
 
 } // namespace uc

@@ -6,7 +6,7 @@ namespace uc::platform {
 
 // Hands a web or mail address to the desktop, which opens it with the user's browser
 // or mail program. The only way the program opens addresses, so that tests can put a
-// recorder in its place and nothing is ever launched from a test.
+// recorder in its place.
 class ShellOpener {
 public:
     virtual ~ShellOpener() = default;
@@ -14,8 +14,9 @@ public:
     virtual bool Open(const QString& address) = 0;
 };
 
-// Opens `address` through the current opener. The address is handed on as given,
-// without a shell in between.
+// Opens `address` through the current opener. The desktop's opener starts xdg-open
+// with the address byte for byte as given, without a shell in between, and does not
+// wait for it.
 bool ShellOpen(const QString& address);
 
 // Replaces the opener (tests); null puts the desktop's opener back.

@@ -89,6 +89,20 @@ QCursor HandCursor() {
     return QCursor(icon.pixmap(QSize(32, 32), ratio), 5, 0);
 }
 
+// Only the space character: a tab, a line end or a no-break space is part of what the
+// author typed and stays.
+QString WithoutSurroundingSpaces(const QString& text) {
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text.at(first) == u' ') {
+        ++first;
+    }
+    while (end > first && text.at(end - 1) == u' ') {
+        --end;
+    }
+    return text.mid(first, end - first);
+}
+
 // Puts the busy pointer over every window of the program and takes it away again on
 // every way out, so a failing open never leaves the program looking busy.
 class BusyPointer {
@@ -164,7 +178,7 @@ void Hyperlink::SetFont(const QFont& New_Font) {
 }
 
 void Hyperlink::SetHyperLink(const QString& New_HyperLink) {
-    hyperLink_ = New_HyperLink.trimmed();
+    hyperLink_ = WithoutSurroundingSpaces(New_HyperLink);
     ReportChange("HyperLink");
 }
 
@@ -353,14 +367,21 @@ void Hyperlink::ReadProperties(const PropertyBag& bag) {
     autoToolTip_ = bag.ReadBool(QStringLiteral("AutoToolTip"), true);
     moUnderline_ = bag.ReadBool(QStringLiteral("MOUnderline"), false);
     moPointer_ = bag.ReadBool(QStringLiteral("MOPointer"), false);
+    // Neither is saved, so a read leaves the sound off.
+    soundOn_ = false;
+    soundID_ = 0;
     FitSize();
 }
 
 void Hyperlink::FitSize() {
     lblHyperLink_->move(0, 0);
     if (lblHyperLink_->AutoSize()) {
-        resize(lblHyperLink_->size());
+        // Qt sends no resize event to a hidden widget until it is shown; holding the
+        // limits at the label's size makes every resize snap back at once.
+        setFixedSize(lblHyperLink_->size());
     } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         lblHyperLink_->resize(size());
     }
     updateGeometry();

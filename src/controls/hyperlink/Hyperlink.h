@@ -81,7 +81,7 @@ public:
     QFont Font() const;
     void SetFont(const QFont& New_Font);
     QString HyperLink() const { return hyperLink_; }
-    // Stored without leading and trailing spaces.
+    // Stored without leading and trailing spaces; other white space is kept.
     void SetHyperLink(const QString& New_HyperLink);
     QString Caption() const;
     void SetCaption(const QString& New_Caption);
@@ -118,7 +118,8 @@ public:
     // The saved-property set: only values that differ from the defaults are written.
     void WriteProperties(PropertyBag& bag) const;
     // Restores a saved-property set; absent keys take their defaults. Values go in
-    // without reporting changes. Throws PropertyError for a value of the wrong type.
+    // without reporting changes; the sound, which is never saved, is switched off.
+    // Throws PropertyError for a value of the wrong type.
     void ReadProperties(const PropertyBag& bag);
 
     // Keeps the label and the control the same size: the control follows the text

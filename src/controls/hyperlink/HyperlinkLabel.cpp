@@ -11,7 +11,6 @@ HyperlinkLabel::HyperlinkLabel(QWidget* parent) : QLabel(parent) {
     setMargin(0);
     // Moves without a button held begin the hover.
     setMouseTracking(true);
-    setAutoFillBackground(true);
     SetTextAlignment(0);
     UpdateFrame();
     UpdateColors();
@@ -75,8 +74,13 @@ void HyperlinkLabel::UpdateColors() {
     // The disabled group keeps the style's greyed text.
     own.setColor(QPalette::Active, QPalette::WindowText, fore);
     own.setColor(QPalette::Inactive, QPalette::WindowText, fore);
-    own.setColor(QPalette::Window, ToQColor(backColor_, source));
+    const QColor back = ToQColor(backColor_, source);
+    own.setColor(QPalette::Window, back);
     setPalette(own);
+    // A link on its container's colour leaves the background to the container, which
+    // may shade it (a group box does): a fill of the plain colour would stand out as a
+    // box around the text.
+    setAutoFillBackground(back != source.color(QPalette::Active, QPalette::Window));
 }
 
 void HyperlinkLabel::UpdateFrame() {
@@ -128,6 +132,17 @@ void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (click) {
         emit Clicked();
     }
+}
+
+void HyperlinkLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double-click arrives here instead of as a press. It is
+    // reported like any press but arms no click: the first click opened the address
+    // already, and a double-click opens it once.
+    if (event->button() == Qt::LeftButton) {
+        leftPressed_ = false;
+    }
+    emit MousePressed(event->button(), event->modifiers(), event->position());
+    event->accept();
 }
 
 } // namespace uc::hyperlink

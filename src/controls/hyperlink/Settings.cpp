@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace uc::hyperlink {
 
@@ -124,17 +125,29 @@ void Settings::SelectionChanged(const QList<Hyperlink*>& selectedControls) {
 }
 
 void Settings::ApplyChanges() {
+    // The properties' WRITE functions are the control's setters.
+    ApplyChanges([](Hyperlink& control, const char* name, const QVariant& value) {
+        control.setProperty(name, value);
+    });
+}
+
+void Settings::ApplyChanges(const PropertyWriter& write) {
     Hyperlink* control = FirstControl();
     if (control == nullptr) {
         return;
     }
-    control->SetMOUnderline(chkMOUnderline->isChecked());
-    control->SetMOPointer(chkMOPointer->isChecked());
-    control->SetAutoToolTip(chkAutoToolTip->isChecked());
-    control->SetAutoSize(chkAutoSize->isChecked());
-    control->SetCaption(txtCaption->text());
-    control->SetHyperLink(txtHyperLink->text());
-    control->SetEnabled(chkEnabled->isChecked());
+    const std::pair<const char*, QVariant> values[] = {
+        {"MOUnderline", chkMOUnderline->isChecked()},
+        {"MOPointer", chkMOPointer->isChecked()},
+        {"AutoToolTip", chkAutoToolTip->isChecked()},
+        {"AutoSize", chkAutoSize->isChecked()},
+        {"Caption", txtCaption->text()},
+        {"HyperLink", txtHyperLink->text()},
+        {"Enabled", chkEnabled->isChecked()},
+    };
+    for (const auto& [name, value] : values) {
+        write(*control, name, value);
+    }
 }
 
 } // namespace uc::hyperlink

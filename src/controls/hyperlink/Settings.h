@@ -2,7 +2,10 @@
 
 #include <QList>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -24,8 +27,15 @@ public:
 
     // Takes the controls to edit and fills the fields from the first one.
     void SelectionChanged(const QList<Hyperlink*>& selectedControls);
+    // Writes one property of a control.
+    using PropertyWriter =
+        std::function<void(Hyperlink& control, const char* name, const QVariant& value)>;
+
     // Writes the fields into the first selected control through its setters.
     void ApplyChanges();
+    // The same, each property handed to `write` in turn, in the order the page writes
+    // them; a form designer records each change as it makes it.
+    void ApplyChanges(const PropertyWriter& write);
 
     bool Changed() const { return changed_; }
     void SetChanged(bool changed);

@@ -45,7 +45,11 @@ void SettingsDialog::Apply() {
         recorder = connect(control, &Hyperlink::PropertyChanged, this,
                            [&names](const QString& name) { names.append(name); });
     }
-    page_->ApplyChanges();
+    if (write_) {
+        page_->ApplyChanges(write_);
+    } else {
+        page_->ApplyChanges();
+    }
     disconnect(recorder);
     page_->SetChanged(false);
     if (control != nullptr) {

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPluginLoader>
-#include <QStringList>
 
 namespace uc::hyperlink {
 
@@ -13,18 +12,12 @@ WavePlayer* g_override = nullptr;
 WavePlayer* g_plugin = nullptr;
 bool g_searched = false;
 
-QStringList PluginFolders() {
-    QStringList folders;
-    const QByteArray fromEnvironment = qgetenv("UC_PLUGIN_DIR");
-    if (!fromEnvironment.isEmpty()) {
-        folders.append(QString::fromLocal8Bit(fromEnvironment));
-    }
-    // The installed layout: <prefix>/bin/<program> and <prefix>/<libdir>/<folder>/.
-    folders.append(QCoreApplication::applicationDirPath() +
-                   QStringLiteral("/../" UC_INSTALL_PLUGIN_SUBDIR));
-    // Programs started from the build tree.
-    folders.append(QStringLiteral(UC_BUILD_PLUGIN_DIR));
-    return folders;
+// The one folder plugins are loaded from, relative to the program's executable: the
+// installed layout for an installed program, and the same place in the build tree for
+// one started there. Nothing else is searched, so an installed program never loads a
+// plugin from the build tree or from a folder named in the environment.
+QString PluginFolder() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" UC_PLUGIN_DIR_FROM_PROGRAM);
 }
 
 WavePlayer* LoadPlugin() {
@@ -32,14 +25,9 @@ WavePlayer* LoadPlugin() {
         return g_plugin;
     }
     g_searched = true;
-    for (const QString& folder : PluginFolders()) {
-        QPluginLoader loader(QDir(folder).filePath(QStringLiteral("ucwaveplayer")));
-        if (QObject* instance = loader.instance()) {
-            g_plugin = qobject_cast<WavePlayer*>(instance);
-            if (g_plugin != nullptr) {
-                break;
-            }
-        }
+    QPluginLoader loader(QDir(PluginFolder()).filePath(QStringLiteral("ucwaveplayer")));
+    if (QObject* instance = loader.instance()) {
+        g_plugin = qobject_cast<WavePlayer*>(instance);
     }
     return g_plugin;
 }

@@ -62,7 +62,7 @@ CategoryMenu::CategoryMenu(QWidget* window) : QObject(window) {
         label->setGeometry(TwipsRect(kLabelLeft, kFirstLabelTop + kPitch * row, 1815, 255));
         label->setFont(font);
         connect(label, &MenuLabel::mouseMoved, this, [this, row] { LabelMouseMove(row); });
-        connect(label, &MenuLabel::mousePressed, this, &CategoryMenu::LabelMouseDown);
+        connect(label, &MenuLabel::mousePressed, this, [this, row] { MarkSelected(row); });
         connect(label, &MenuLabel::clicked, this,
                 [this, row] { emit categoryClicked(CategoryId(row)); });
         labels_[row] = label;
@@ -77,6 +77,20 @@ QString CategoryMenu::CategoryId(int row) const {
     return QString::fromUtf16(convert::MenuOrder()[row]->id);
 }
 
+int CategoryMenu::RowOf(const QString& categoryId) const {
+    for (int row = 0; row < convert::kCategoryCount; ++row) {
+        if (CategoryId(row) == categoryId) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void CategoryMenu::Choose(int row) {
+    MarkSelected(row);
+    emit categoryClicked(CategoryId(row));
+}
+
 void CategoryMenu::HideHoverMarker() {
     imgMenuItemHover_->hide();
 }
@@ -89,13 +103,6 @@ void CategoryMenu::MarkSelected(int row) {
 void CategoryMenu::LabelMouseMove(int row) {
     imgMenuItemHover_->show();
     imgMenuItemHover_->move(Px(kMarkerLeft), Px(MarkerTop(row)));
-}
-
-void CategoryMenu::LabelMouseDown() {
-    // A move over the label always comes before a press on it, so the hover marker
-    // already stands on this label.
-    imgMenuItemSelect_->show();
-    imgMenuItemSelect_->move(imgMenuItemHover_->pos());
 }
 
 } // namespace uc::ui

@@ -29,11 +29,22 @@ public:
     static int MarkerTop(int row);
 
     void HideHoverMarker();
-    // Shows the selected marker on label `row`.
+    // Shows the selected marker on label `row`. A press on a label does the same: the
+    // label need not have seen the pointer move first (after a menu or a message box
+    // closes, the press may be the first thing it sees), so the hover marker's place
+    // says nothing about it.
     void MarkSelected(int row);
 
     // The category id of label `row`, the same id the label's click hands on.
     QString CategoryId(int row) const;
+    // The row of the label that hands on `categoryId`, -1 for none.
+    int RowOf(const QString& categoryId) const;
+
+    // Chooses label `row` as a click on it does, for the keyboard and assistive tools:
+    // the selected marker moves onto it, then its category is asked for.
+    void Choose(int row);
+
+    MenuLabel* label(int row) const { return labels_[row]; }
 
     ImageArea* hoverMarker() const { return imgMenuItemHover_; }
     ImageArea* selectedMarker() const { return imgMenuItemSelect_; }
@@ -43,7 +54,6 @@ signals:
 
 private:
     void LabelMouseMove(int row);
-    void LabelMouseDown();
 
     ImageArea* imgMenuItemHover_;
     ImageArea* imgMenuItemSelect_;

@@ -34,14 +34,20 @@ void ImageArea::mouseMoveEvent(QMouseEvent* event) {
 
 void ImageArea::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    pressed_ = true;
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+    }
     emit mousePressed();
 }
 
 void ImageArea::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
+    // Any button's release is reported; only the primary button clicks.
+    const bool primary = event->button() == Qt::LeftButton;
+    const bool click = primary && pressed_ && rect().contains(event->position().toPoint());
+    if (primary) {
+        pressed_ = false;
+    }
     emit mouseReleased();
     if (click) {
         emit clicked();

@@ -6,7 +6,8 @@
 namespace uc::ui {
 
 // An image control: a rectangle that shows an optional picture (transparent without
-// one) and reports the mouse. A click is a press and a release on the area.
+// one) and reports the mouse. A click is a press and a release of the primary button on
+// the area.
 class ImageArea : public QWidget {
     Q_OBJECT
 
@@ -16,6 +17,9 @@ public:
     void setPicture(const QPixmap& picture);
     void clearPicture() { setPicture(QPixmap()); }
     const QPixmap& picture() const { return picture_; }
+
+    // Runs what a click runs, for the keyboard and assistive tools.
+    void click() { emit clicked(); }
 
 signals:
     void mouseMoved();

@@ -14,7 +14,11 @@ QuantityKeyFilter::Action QuantityKeyFilter::Classify(const QKeyEvent& event) co
     const bool control =
         modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
     // Ctrl with a letter types a control character whatever text the platform reports
-    // with it; Ctrl+Backspace types DEL. None of them is allowed.
+    // with it; Ctrl+Backspace types DEL. Ctrl+H types character 8, which is Backspace and
+    // so acts as one; none of the others is allowed.
+    if (control && key == Qt::Key_H) {
+        return Action::Backspace;
+    }
     if (control && ((key >= Qt::Key_A && key <= Qt::Key_Z) || key == Qt::Key_Backspace)) {
         return Action::Discard;
     }
@@ -61,6 +65,13 @@ bool QuantityKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case Action::Discard:
         return true;
+    case Action::Backspace: {
+        QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier,
+                            QStringLiteral("\b"), key.isAutoRepeat(),
+                            static_cast<ushort>(key.count()));
+        QCoreApplication::sendEvent(watched, &backspace);
+        return true;
+    }
     case Action::EnterSeparator: {
         QKeyEvent separator(QEvent::KeyPress, key.key(), key.modifiers(), QString(separator_),
                             key.isAutoRepeat(), static_cast<ushort>(key.count()));

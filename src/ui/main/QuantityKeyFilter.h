@@ -8,9 +8,10 @@ class QKeyEvent;
 namespace uc::ui {
 
 // The quantity box takes only what makes a number that cannot be negative: digits, the
-// decimal separator and Backspace. A typed "." or "," enters the separator of the
-// user's locale, so either key works under any locale. Every other character is
-// dropped, including Enter and the Ctrl+letter shortcuts (so Ctrl+V pastes nothing).
+// decimal separator and Backspace, which Ctrl+H also types. A typed "." or "," enters the
+// separator of the user's locale, so either key works under any locale. Every other
+// character is dropped, including Enter and the other Ctrl+letter shortcuts (so Ctrl+V
+// pastes nothing).
 // Keys that type no character (arrows, Delete, Home, Tab ...) pass, and so does text
 // that arrives without typing, such as a paste from the context menu.
 class QuantityKeyFilter : public QObject {
@@ -19,7 +20,7 @@ class QuantityKeyFilter : public QObject {
 public:
     QuantityKeyFilter(QChar decimalSeparator, QObject* parent);
 
-    enum class Action { Accept, Discard, EnterSeparator };
+    enum class Action { Accept, Discard, EnterSeparator, Backspace };
     Action Classify(const QKeyEvent& event) const;
 
 protected:

@@ -4,9 +4,69 @@
 #include "WhiteSurface.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace uc::ui {
+
+namespace {
+
+// An option button as the lists need it: the whole rectangle takes the click, not only
+// the indicator and the caption, and the arrow keys carry the choice from button to
+// button within the list, round from the last to the first, whether or not a unit was
+// chosen before. (Qt moves only the focus from an unchosen button, and moves it by
+// geometry, so Left and Right would find nothing in a single column.)
+class UnitButton final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const int step = ArrowStep(*event);
+        if (step == 0 || group() == nullptr) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        QList<QAbstractButton*> shown;
+        for (QAbstractButton* button : group()->buttons()) {
+            if (button->isVisible() && button->isEnabled()) {
+                shown.append(button);
+            }
+        }
+        const qsizetype count = shown.size();
+        const qsizetype here = shown.indexOf(this);
+        if (here < 0) {
+            return;
+        }
+        QAbstractButton* next = shown[(here + step + count) % count];
+        next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (!next->isChecked()) {
+            // A click, so that the list reports the choice like any other.
+            next->click();
+        }
+    }
+
+private:
+    static int ArrowStep(const QKeyEvent& event) {
+        if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return 0;
+        }
+        switch (event.key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            return 1;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            return -1;
+        default:
+            return 0;
+        }
+    }
+};
+
+} // namespace
 
 UnitList::UnitList(const QString& side, const QString& caption, QWidget* parent)
     : FrameBox(QStringLiteral("FrameConvert") + side, caption, parent),
@@ -24,7 +84,7 @@ UnitList::UnitList(const QString& side, const QString& caption, QWidget* parent)
     picture->setFont(condensed);
 
     for (int slot = 1; slot <= kUnitSlots; ++slot) {
-        auto* button = new QRadioButton(QStringLiteral("*"), picture);
+        auto* button = new UnitButton(QStringLiteral("*"), picture);
         button->setObjectName(
             QStringLiteral("opt%1%2").arg(side).arg(slot, 2, 10, QLatin1Char('0')));
         button->setGeometry(TwipsRect(0, 240 * (slot - 1), 2895, 255));

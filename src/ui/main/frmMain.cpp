@@ -1,8 +1,10 @@
 #include "frmMain.h"
 
+#include "Accessibility.h"
 #include "Artwork.h"
 #include "CategoryMenu.h"
 #include "ConverterPanel.h"
+#include "KeyboardShortcuts.h"
 #include "QuantityKeyFilter.h"
 #include "SettingsPanel.h"
 #include "StoredValues.h"
@@ -14,6 +16,8 @@
 #include "convert/Catalog.h"
 #include "convert/MessageBoxes.h"
 #include "convert/NumberText.h"
+#include "platform/FixedBorder.h"
+#include "platform/WindowPlacement.h"
 #include "prefs/Preferences.h"
 #include "prefs/RegistryFile.h"
 #include "ucversion.h"
@@ -74,6 +78,7 @@ frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
+    platform::KeepFixedBorder(this);
     // Sizes in pixels, like the layout, so that the captions fit whatever the screen's
     // dots per inch.
     QFont windowFont(QStringLiteral("MS Sans Serif"));
@@ -100,6 +105,8 @@ frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
 
     SetKeyboardOrder();
     ConnectHandlers();
+    AddKeyboardShortcuts(*this, *menu_, *toolbar_);
+    SetUpAccessibility(*this, *menu_);
 }
 
 frmMain::~frmMain() {
@@ -219,9 +226,10 @@ void frmMain::CloseSettingsPanel() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    // The stored value decides, not the check box: an unconfirmed tick saves nothing.
     const prefs::StoreWaitBudget budget(kStoreWaitPerAction);
-    if (StoredTextIs(prefs::kSavePositionOnScreen, u"1")) {
+    // The stored value decides, not the check box: an unconfirmed tick saves nothing.
+    // Where the window cannot read its place (Wayland) the stored one is kept.
+    if (StoredTextIs(prefs::kSavePositionOnScreen, u"1") && platform::WindowPlacementWorks()) {
         const QPoint place = pos();
         prefs::WritePreference(prefs::kMainLeft, FormatSingle(TwipsOf(place.x())));
         prefs::WritePreference(prefs::kMainTop, FormatSingle(TwipsOf(place.y())));

@@ -37,18 +37,20 @@ void HyperlinkTaskMenu::ShowSettings() {
         }
     }
     SettingsDialog dialog(selected, form != nullptr ? form : control_->window());
-    // Writing through Designer's cursor marks the form modified, goes on its undo
-    // stack and refreshes the property editor.
-    connect(&dialog, &SettingsDialog::Applied, &dialog,
-            [form](Hyperlink* control, const QStringList& names) {
-                if (form == nullptr) {
+    if (form != nullptr) {
+        // Each property goes through the form's cursor, which records the value still
+        // on the control as the one to undo to and then writes the new one through
+        // the control's setter: one undo step per change, marking the form modified
+        // and refreshing the property editor. A value the control already holds
+        // leaves no empty step behind.
+        dialog.SetPropertyWriter(
+            [form](Hyperlink& control, const char* name, const QVariant& value) {
+                if (control.property(name) == value) {
                     return;
                 }
-                for (const QString& name : names) {
-                    form->cursor()->setWidgetProperty(control, name,
-                                                      control->property(name.toLatin1()));
-                }
+                form->cursor()->setWidgetProperty(&control, QString::fromLatin1(name), value);
             });
+    }
     dialog.exec();
 }
 

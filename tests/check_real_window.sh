@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The main window on a real X server (run under xvfb-run): what only a window manager
+# or a real pointer shows. check_real_window.sh <unitconverter>
+#  - the border offers moving, minimising and closing, not resizing or maximising;
+#  - after a menu took the pointer's moves, a press on a category label marks that
+#    label, not the one the hover marker was left on;
+#  - a right click on the About button opens nothing.
+set -euo pipefail
+program="$1"
+
+sandbox=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$sandbox"' EXIT
+mkdir -m 700 "$sandbox/config" "$sandbox/runtime"
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup a length past the end of the
+# X server's reply while Qt connects; the program's own code is not involved.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
+QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$sandbox/config" XDG_RUNTIME_DIR="$sandbox/runtime" "$program" &
+pid=$!
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+window=$(timeout 30 xdotool search --sync --name '^Quillmore Unit Converter 3.5$' | head -1 || true)
+[ -n "$window" ] || fail "the main window did not appear"
+eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y
+
+# Twips of the client area to screen pixels, 15 twips a pixel.
+px() { echo $(($1 / 15)); }
+
+# Waits up to five seconds for the screen pixel at client twips ($1, $2) to be $3.
+pixel_becomes() {
+    local x=$((X + $(px "$1"))) y=$((Y + $(px "$2"))) seen=""
+    for _ in $(seq 50); do
+        seen=$(import -window root -crop "1x1+$x+$y" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}')
+        [ "$seen" = "$3" ] && return 0
+        sleep 0.1
+    done
+    echo "pixel at $1,$2 twips is $seen, wanted $3" >&2
+    return 1
+}
+
+hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
+case "$hints" in
+*"= 0x3, 0x2c, 0x3a,"*) ;;
+*) fail "window manager hints: $hints (wanted functions 0x2c, decorations 0x3a)" ;;
+esac
+
+selected='#FFB56A'
+hovered='#DDFAD8'
+label_x=$((X + $(px 480) + 20))
+label_y() { echo $((Y + $(px $((1320 + 360 * ($1 - 1)))) + 8)); }
+# A point in the left margin of marker row n (markers stand at left 330, top 1260 + 360 (n - 1)).
+marker_top() { echo $((1260 + 360 * ($1 - 1) + 60)); }
+
+# Длина hovered; the Internet resources menu opens and takes the pointer's moves; the
+# pointer goes to Давление, a click closes the menu and a second click presses the label.
+xdotool mousemove "$label_x" "$(label_y 1)"
+pixel_becomes 390 "$(marker_top 1)" "$selected" || fail "Длина is not marked at start"
+xdotool mousemove $((X + $(px 4800))) $((Y + 20)) click 1
+sleep 0.5
+xdotool mousemove "$label_x" "$(label_y 5)" click 1
+sleep 0.5
+xdotool click 1
+pixel_becomes 390 "$(marker_top 5)" "$selected" || fail "Давление is not marked after the press"
+pixel_becomes 390 "$(marker_top 1)" "$hovered" || fail "Длина still looks selected"
+
+# The right button on О программе opens nothing.
+xdotool mousemove $((X + $(px 8300))) $((Y + 20)) click 3
+sleep 1
+if xdotool search --name '^О программе$' >/dev/null; then
+    fail "a right click opened the About window"
+fi
+echo "PASS"

@@ -1,0 +1,403 @@
+// What a screen reader finds in the windows: the accessible tree walked from the main
+// window (every node's parent and index agree with the walk), the names, roles and
+// states of a table of controls, the unit slots in use only, the About window's links,
+// and the "press" action of the mouse-only controls.
+
+#include "support/Controls.h"
+#include "support/ModalGuard.h"
+#include "support/RecordingMessageBoxes.h"
+#include "support/RecordingShellOpener.h"
+#include "support/TemporaryStore.h"
+#include "ui/about/frmAbout.h"
+#include "ui/main/CategoryMenu.h"
+#include "ui/main/frmMain.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace uc;
+
+namespace {
+
+// Stands for the category menu, which is an object of the window but no widget.
+const QString kMenu = u"(category menu)"_qs;
+
+struct Node {
+    QAccessibleInterface* iface;
+    QAccessibleInterface* parent;
+};
+
+// Every interface below `root`, depth first, checking on the way that each child names
+// the node it was reached from as its parent and is found at its index there.
+QList<Node> Walk(QAccessibleInterface* root) {
+    QList<Node> nodes{Node{root, root->parent()}};
+    for (qsizetype next = 0; next < nodes.size(); ++next) {
+        QAccessibleInterface* node = nodes[next].iface;
+        for (int index = 0; index < node->childCount(); ++index) {
+            QAccessibleInterface* child = node->child(index);
+            if (child == nullptr) {
+                qWarning("a null child at %d of %s", index,
+                         qPrintable(node->text(QAccessible::Name)));
+                return {};
+            }
+            if (child->parent() != node || node->indexOfChild(child) != index) {
+                qWarning("%s does not lead back to its parent %s",
+                         qPrintable(child->text(QAccessible::Name)),
+                         qPrintable(node->text(QAccessible::Name)));
+                return {};
+            }
+            nodes.append(Node{child, node});
+        }
+    }
+    return nodes;
+}
+
+// Closes every dialog as soon as it shows, and notes which ones did.
+class DialogCloser : public QObject {
+public:
+    DialogCloser() { qApp->installEventFilter(this); }
+    ~DialogCloser() override { qApp->removeEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<QDialog*>(watched)) {
+                shown.append(dialog->objectName());
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void treeIsConsistent();
+    void controls_data();
+    void controls();
+    void onlyTheSlotsInUse_data();
+    void onlyTheSlotsInUse();
+    void selectedItemFollowsTheCategory();
+    void press_data();
+    void press();
+    void aboutLinks_data();
+    void aboutLinks();
+
+private:
+    QObject* object(const QString& name) const {
+        if (name == kMenu) {
+            return window_->findChild<ui::CategoryMenu*>();
+        }
+        return name == u"frmMain" ? window_.get() : test::Control(window_.get(), name);
+    }
+    QAccessibleInterface* iface(const QString& name) const {
+        return QAccessible::queryAccessibleInterface(object(name));
+    }
+    QAccessibleInterface* root() const {
+        return QAccessible::queryAccessibleInterface(window_.get());
+    }
+    bool inTree(const QObject* target) const;
+
+    std::optional<test::TemporaryStore> store_;
+    std::optional<test::ModalGuard> guard_;
+    test::RecordingMessageBoxes boxes_;
+    std::unique_ptr<ui::frmMain> window_;
+};
+
+void AccessibilityTest::init() {
+    store_.emplace();
+    guard_.emplace();
+    window_ = std::make_unique<ui::frmMain>(boxes_, [] {});
+    QCOMPARE(window_->Load(), std::nullopt);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void AccessibilityTest::cleanup() {
+    window_.reset();
+    QVERIFY2(guard_->seen.isEmpty(), qPrintable(guard_->seen.join(u", ")));
+    QCOMPARE(boxes_.boxes.size(), 0);
+    guard_.reset();
+    store_.reset();
+}
+
+bool AccessibilityTest::inTree(const QObject* target) const {
+    for (const Node& node : Walk(root())) {
+        if (node.iface->object() == target) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AccessibilityTest::treeIsConsistent() {
+    const QList<Node> nodes = Walk(root());
+    QVERIFY(nodes.size() > 60);
+    // No node without a name on the way to a control: panes the user meets are named.
+    for (const Node& node : nodes) {
+        const QAccessible::Role role = node.iface->role();
+        if (role == QAccessible::PushButton || role == QAccessible::ButtonMenu ||
+            role == QAccessible::RadioButton || role == QAccessible::CheckBox ||
+            role == QAccessible::EditableText || role == QAccessible::ListItem ||
+            role == QAccessible::List || role == QAccessible::Grouping) {
+            QVERIFY2(!node.iface->text(QAccessible::Name).isEmpty(),
+                     qPrintable(node.iface->object()->objectName()));
+        }
+    }
+}
+
+void AccessibilityTest::controls_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("states");
+    QTest::addColumn<QStringList>("actions");
+
+    const QStringList none;
+    const QStringList press{QAccessibleActionInterface::pressAction()};
+    QTest::newRow("window") << u"frmMain"_qs << QString() << int(QAccessible::Window)
+                            << u"Quillmore Unit Converter 3.5"_qs << QString() << none << none;
+    QTest::newRow("category menu") << kMenu << u"frmMain"_qs << int(QAccessible::List)
+                                   << u"Область величин"_qs << QString() << none << none;
+    QTest::newRow("current category")
+        << u"lblMenu01"_qs << kMenu << int(QAccessible::ListItem) << u"Длина"_qs << QString()
+        << QStringList{"selectable", "selected"} << press;
+    QTest::newRow("other category")
+        << u"lblMenu07"_qs << kMenu << int(QAccessible::ListItem) << u"Температура"_qs << QString()
+        << QStringList{"selectable"} << press;
+    QTest::newRow("Internet resources")
+        << u"imgInternetResources"_qs << u"frmMain"_qs << int(QAccessible::ButtonMenu)
+        << u"Показать дополнительное меню"_qs << QString() << QStringList{"hasPopup"}
+        << QStringList{QAccessibleActionInterface::pressAction(),
+                       QAccessibleActionInterface::showMenuAction()};
+    QTest::newRow("settings") << u"imgSettings"_qs << u"frmMain"_qs << int(QAccessible::PushButton)
+                              << u"Настройка параметров программы"_qs << QString() << none << press;
+    QTest::newRow("about") << u"imgAbout"_qs << u"frmMain"_qs << int(QAccessible::PushButton)
+                           << u"Информация о программе"_qs << QString() << none << press;
+    QTest::newRow("quantity") << u"txtFrom"_qs << u"FrameMain"_qs << int(QAccessible::EditableText)
+                              << u"Количество величин"_qs << QString() << QStringList{"focusable"}
+                              << none;
+    QTest::newRow("result") << u"txtTo"_qs << u"FrameMain"_qs << int(QAccessible::EditableText)
+                            << u"Результат"_qs << QString() << QStringList{"readOnly"} << none;
+    QTest::newRow("quantity frame")
+        << u"FrameMain"_qs << u"picConvert"_qs << int(QAccessible::Grouping)
+        << u"Количество величин:"_qs << QString() << none << none;
+    QTest::newRow("source unit") << u"optFrom01"_qs << u"picFrom"_qs
+                                 << int(QAccessible::RadioButton) << u"Метр"_qs << QString()
+                                 << QStringList{"checkable"} << none;
+    QTest::newRow("target unit") << u"optTo02"_qs << u"picTo"_qs << int(QAccessible::RadioButton)
+                                 << u"Миллиметр"_qs << QString() << QStringList{"checkable"}
+                                 << none;
+    QTest::newRow("convert") << u"cmdConvert"_qs << u"frmMain"_qs << int(QAccessible::PushButton)
+                             << u"Конвертировать"_qs << QString() << none << none;
+    // Behind the converter panel until the settings panel is opened.
+    QTest::newRow("settings box") << u"chkTopMost"_qs << u"FrameSettingsGeneral"_qs
+                                  << int(QAccessible::CheckBox) << u"Поверх всех окон"_qs
+                                  << QString() << QStringList{"invisible"} << none;
+    QTest::newRow("version") << u"lblVersion"_qs << u"frmMain"_qs << int(QAccessible::StaticText)
+                             << u"v.3.5.1 build 205."_qs << QString() << none << none;
+    // The markers only draw: not in the tree at all.
+    QTest::newRow("selected marker")
+        << u"imgMenuItemSelect"_qs << QString() << -1 << QString() << QString() << none << none;
+    QTest::newRow("hover marker") << u"imgMenuItemHover"_qs << QString() << -1 << QString()
+                                  << QString() << none << none;
+}
+
+void AccessibilityTest::controls() {
+    QFETCH(QString, control);
+    QFETCH(QString, parent);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QStringList, states);
+    QFETCH(QStringList, actions);
+
+    QObject* target = object(control);
+    if (role < 0) {
+        QVERIFY(!inTree(target));
+        return;
+    }
+    QVERIFY(inTree(target));
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(node != nullptr && node->isValid());
+    QCOMPARE(int(node->role()), role);
+    QCOMPARE(node->text(QAccessible::Name), name);
+    QCOMPARE(node->text(QAccessible::Description), description);
+    if (!parent.isEmpty()) {
+        QCOMPARE(node->parent()->object(), object(parent));
+    }
+    const QAccessible::State state = node->state();
+    // These must be exactly as listed; the others only when listed.
+    const std::pair<const char*, bool> exact[] = {
+        {"selectable", bool(state.selectable)},
+        {"selected", bool(state.selected)},
+        {"hasPopup", bool(state.hasPopup)},
+        {"invisible", bool(state.invisible)},
+    };
+    for (const auto& [flag, set] : exact) {
+        QVERIFY2(set == states.contains(QLatin1String(flag)), flag);
+    }
+    const std::pair<const char*, bool> listed[] = {
+        {"readOnly", bool(state.readOnly)},
+        {"checkable", bool(state.checkable)},
+        {"focusable", bool(state.focusable)},
+    };
+    for (const auto& [flag, set] : listed) {
+        QVERIFY2(set || !states.contains(QLatin1String(flag)), flag);
+    }
+    QAccessibleActionInterface* actionInterface = node->actionInterface();
+    const QStringList names =
+        actionInterface == nullptr ? QStringList() : actionInterface->actionNames();
+    for (const QString& action : actions) {
+        QVERIFY2(names.contains(action), qPrintable(names.join(u", ")));
+    }
+    if (actions.isEmpty()) {
+        QVERIFY(!names.contains(QAccessibleActionInterface::pressAction()) ||
+                node->role() == QAccessible::PushButton ||
+                node->role() == QAccessible::RadioButton || node->role() == QAccessible::CheckBox);
+    }
+}
+
+void AccessibilityTest::onlyTheSlotsInUse_data() {
+    QTest::addColumn<int>("menuRow");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("lastName");
+    QTest::newRow("Length") << 0 << 20 << QString();
+    QTest::newRow("Temperature") << 6 << 5 << u"Кельвин"_qs;
+    QTest::newRow("Radioactivity") << 5 << 3 << QString();
+    QTest::newRow("Area") << 3 << 11 << QString();
+}
+
+void AccessibilityTest::onlyTheSlotsInUse() {
+    QFETCH(int, menuRow);
+    QFETCH(int, units);
+    QFETCH(QString, lastName);
+    // Through a category with fewer units first, so that the slots come back too.
+    window_->findChild<ui::CategoryMenu*>()->Choose(5);
+    window_->findChild<ui::CategoryMenu*>()->Choose(menuRow);
+    for (const QString& panel : {u"picFrom"_qs, u"picTo"_qs}) {
+        QAccessibleInterface* list = iface(panel);
+        QCOMPARE(list->childCount(), units);
+        for (int index = 0; index < units; ++index) {
+            QAccessibleInterface* button = list->child(index);
+            QCOMPARE(int(button->role()), int(QAccessible::RadioButton));
+            QVERIFY(!button->text(QAccessible::Name).isEmpty());
+            QVERIFY(!button->state().invisible);
+        }
+        if (!lastName.isEmpty()) {
+            QCOMPARE(list->child(units - 1)->text(QAccessible::Name), lastName);
+        }
+        QCOMPARE(list->child(units), nullptr);
+    }
+}
+
+void AccessibilityTest::selectedItemFollowsTheCategory() {
+    QAccessibleInterface* list = iface(kMenu);
+    auto selectedRows = [list] {
+        QList<int> rows;
+        for (int row = 0; row < list->childCount(); ++row) {
+            if (list->child(row)->state().selected) {
+                rows.append(row);
+            }
+        }
+        return rows;
+    };
+    QCOMPARE(selectedRows(), QList<int>{0});
+    QTest::mouseClick(test::Control(window_.get(), u"lblMenu11"_qs), Qt::LeftButton);
+    QCOMPARE(window_->currentCategory(), u"mtTime"_qs);
+    QCOMPARE(selectedRows(), QList<int>{10});
+    QTest::keyClick(window_.get(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(selectedRows(), QList<int>{11});
+}
+
+void AccessibilityTest::press_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("category item") << u"lblMenu07"_qs << u"mtTemperature"_qs << QString();
+    QTest::newRow("settings") << u"imgSettings"_qs << u"mtLenght"_qs << u"picProgramSettings"_qs;
+    QTest::newRow("Internet resources")
+        << u"imgInternetResources"_qs << u"mtLenght"_qs << u"mnuIRes"_qs;
+    QTest::newRow("about") << u"imgAbout"_qs << u"mtLenght"_qs << u"frmAbout"_qs;
+}
+
+void AccessibilityTest::press() {
+    QFETCH(QString, control);
+    QFETCH(QString, category);
+    QFETCH(QString, shown);
+    DialogCloser closer;
+    QAccessibleActionInterface* actions = iface(control)->actionInterface();
+    QVERIFY(actions != nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    if (shown == u"frmAbout") {
+        QTRY_COMPARE(closer.shown, QStringList{shown});
+    } else if (shown == u"mnuIRes") {
+        auto* menu = test::Control<QMenu>(window_.get(), shown);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(),
+                 window_->mapToGlobal(QPoint(qRound(3600 / 15.0), qRound(430 / 15.0))));
+        menu->close();
+    } else if (!shown.isEmpty()) {
+        QTRY_VERIFY(test::Control(window_.get(), shown)->isVisible());
+    }
+    QCOMPARE(window_->currentCategory(), category);
+    if (control.startsWith(u"lblMenu")) {
+        // As a click does: the selected marker moved onto the label too.
+        QCOMPARE(test::Control(window_.get(), u"imgMenuItemSelect"_qs)->y(),
+                 qRound(ui::CategoryMenu::MarkerTop(control.right(2).toInt() - 1) / 15.0));
+        QVERIFY(iface(control)->state().selected);
+    }
+}
+
+void AccessibilityTest::aboutLinks_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("e-mail") << u"Hyperlink1"_qs << u"author@example.org"_qs
+                            << u"mailto:author@example.org"_qs;
+    QTest::newRow("home page") << u"Hyperlink2"_qs << u"http://www.example.org/"_qs
+                               << u"http://www.example.org/"_qs;
+}
+
+void AccessibilityTest::aboutLinks() {
+    QFETCH(QString, link);
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    test::RecordingShellOpener opener;
+    ui::frmAbout about(window_.get());
+    QWidget* target = test::Control(&about, link);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(target);
+    QCOMPARE(int(node->role()), int(QAccessible::Link));
+    QCOMPARE(node->text(QAccessible::Name), name);
+    QCOMPARE(node->text(QAccessible::Description), address);
+    QCOMPARE(node->childCount(), 0);
+    // Reached from the dialog.
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&about);
+    bool found = false;
+    for (const Node& each : Walk(dialog)) {
+        found = found || each.iface == node;
+    }
+    QVERIFY(found);
+
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(opener.addresses, QList<QString>{address});
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"

@@ -1,0 +1,221 @@
+// The window's keyboard shortcuts, from wherever the focus is: the next and previous
+// category round the end of the menu, exactly as a click on the label; the Internet
+// resources menu at its place; the settings panel; the About window.
+
+#include "support/Controls.h"
+#include "support/ModalGuard.h"
+#include "support/RecordingMessageBoxes.h"
+#include "support/TemporaryStore.h"
+#include "ui/main/CategoryMenu.h"
+#include "ui/main/KeyboardShortcuts.h"
+#include "ui/main/frmMain.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace uc;
+
+Q_DECLARE_METATYPE(QKeySequence)
+
+namespace {
+
+// Closes every dialog as soon as it shows, and notes which ones did and their owner.
+class DialogCloser : public QObject {
+public:
+    DialogCloser() { qApp->installEventFilter(this); }
+    ~DialogCloser() override { qApp->removeEventFilter(this); }
+    QStringList shown;
+    QWidget* owner = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<QDialog*>(watched)) {
+                shown.append(dialog->objectName());
+                owner = dialog->parentWidget();
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void categoryKeys_data();
+    void categoryKeys();
+    void toolbarKeys_data();
+    void toolbarKeys();
+    void settingsKeysAreDistinct();
+
+private:
+    template <typename T = QWidget> T* child(const QString& name) const {
+        return test::Control<T>(window_.get(), name);
+    }
+    ui::CategoryMenu* menu() const { return window_->findChild<ui::CategoryMenu*>(); }
+    void press(const QKeySequence& keys, const QString& focus);
+    int selectedMarkerRow() const;
+
+    std::optional<test::TemporaryStore> store_;
+    std::optional<test::ModalGuard> guard_;
+    test::RecordingMessageBoxes boxes_;
+    std::unique_ptr<ui::frmMain> window_;
+};
+
+void KeyboardTest::init() {
+    store_.emplace();
+    guard_.emplace();
+    window_ = std::make_unique<ui::frmMain>(boxes_, [] {});
+    QCOMPARE(window_->Load(), std::nullopt);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void KeyboardTest::cleanup() {
+    window_.reset();
+    QVERIFY2(guard_->seen.isEmpty(), qPrintable(guard_->seen.join(u", ")));
+    QCOMPARE(boxes_.boxes.size(), 0);
+    guard_.reset();
+    store_.reset();
+}
+
+void KeyboardTest::press(const QKeySequence& keys, const QString& focus) {
+    QWidget* target = focus.isEmpty() ? window_.get() : child(focus);
+    target->setFocus();
+    QTest::keySequence(target, keys);
+}
+
+int KeyboardTest::selectedMarkerRow() const {
+    const int y = child(u"imgMenuItemSelect"_qs)->y();
+    for (int row = 0; row < 12; ++row) {
+        if (y == qRound(ui::CategoryMenu::MarkerTop(row) / 15.0)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void KeyboardTest::categoryKeys_data() {
+    QTest::addColumn<int>("startRow");
+    QTest::addColumn<bool>("settingsOpen");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("row");
+    const QKeySequence next(Qt::CTRL | Qt::Key_PageDown);
+    const QKeySequence previous(Qt::CTRL | Qt::Key_PageUp);
+    QTest::newRow("next") << 0 << false << u"txtFrom"_qs << next << 1;
+    QTest::newRow("previous") << 6 << false << u"txtFrom"_qs << previous << 5;
+    QTest::newRow("next round the end") << 11 << false << u"cmdConvert"_qs << next << 0;
+    QTest::newRow("previous round the start") << 0 << false << u"cmdConvert"_qs << previous << 11;
+    QTest::newRow("from a unit") << 2 << false << u"optFrom03"_qs << next << 3;
+    QTest::newRow("from the result") << 4 << false << u"txtTo"_qs << previous << 3;
+    // As a click on a label: the settings panel closes without storing.
+    QTest::newRow("settings panel open") << 0 << true << u"chkTopMost"_qs << next << 1;
+}
+
+void KeyboardTest::categoryKeys() {
+    QFETCH(int, startRow);
+    QFETCH(bool, settingsOpen);
+    QFETCH(QString, focus);
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, row);
+
+    QTest::mouseClick(child(QStringLiteral("lblMenu%1").arg(startRow + 1, 2, 10, QLatin1Char('0'))),
+                      Qt::LeftButton);
+    QCOMPARE(window_->currentCategory(), menu()->CategoryId(startRow));
+    // A chosen unit and a result, which a category change clears.
+    QTest::mouseClick(child(u"optFrom01"_qs), Qt::LeftButton, {}, QPoint(7, 7));
+    QTest::mouseClick(child(u"optTo01"_qs), Qt::LeftButton, {}, QPoint(7, 7));
+    QTest::mouseClick(child(u"cmdConvert"_qs), Qt::LeftButton);
+    QVERIFY(!child<QLineEdit>(u"txtTo"_qs)->text().isEmpty());
+    if (settingsOpen) {
+        window_->OpenSettingsPanel();
+        child<QCheckBox>(u"chkTopMost"_qs)->setChecked(true);
+    }
+
+    press(keys, focus);
+
+    QCOMPARE(window_->currentCategory(), menu()->CategoryId(row));
+    QCOMPARE(selectedMarkerRow(), row);
+    QVERIFY(child(u"picConvert"_qs)->isVisible());
+    QVERIFY(!child(u"picProgramSettings"_qs)->isVisible());
+    QVERIFY(child<QLineEdit>(u"txtTo"_qs)->text().isEmpty());
+    QVERIFY(!child<QRadioButton>(u"optFrom01"_qs)->isChecked());
+    QVERIFY(!child<QRadioButton>(u"optTo01"_qs)->isChecked());
+    // Nothing stored, the box stays as ticked; the typed quantity stays too.
+    QVERIFY(!QFile::exists(store_->filePath()));
+    QCOMPARE(child<QCheckBox>(u"chkTopMost"_qs)->isChecked(), settingsOpen);
+    QCOMPARE(child<QLineEdit>(u"txtFrom"_qs)->text(), u"1"_qs);
+}
+
+void KeyboardTest::toolbarKeys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("F10") << u"txtFrom"_qs << QKeySequence(Qt::Key_F10) << u"mnuIRes"_qs;
+    QTest::newRow("F10 from a unit") << u"optTo05"_qs << QKeySequence(Qt::Key_F10) << u"mnuIRes"_qs;
+    QTest::newRow("Ctrl+,") << u"txtFrom"_qs << QKeySequence(Qt::CTRL | Qt::Key_Comma)
+                            << u"picProgramSettings"_qs;
+    QTest::newRow("Ctrl+, from Convert")
+        << u"cmdConvert"_qs << QKeySequence(Qt::CTRL | Qt::Key_Comma) << u"picProgramSettings"_qs;
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Preferences)) {
+        QTest::addRow("Preferences %s", qPrintable(keys.toString()))
+            << u"txtFrom"_qs << keys << u"picProgramSettings"_qs;
+    }
+    QTest::newRow("F1") << u"txtFrom"_qs << QKeySequence(Qt::Key_F1) << u"frmAbout"_qs;
+    QTest::newRow("F1 from a unit")
+        << u"optFrom02"_qs << QKeySequence(Qt::Key_F1) << u"frmAbout"_qs;
+}
+
+void KeyboardTest::toolbarKeys() {
+    QFETCH(QString, focus);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, opens);
+    DialogCloser closer;
+
+    press(keys, focus);
+
+    if (opens == u"frmAbout") {
+        QTRY_COMPARE(closer.shown, QStringList{opens});
+        QCOMPARE(closer.owner, window_.get());
+    } else if (opens == u"mnuIRes") {
+        auto* menu = child<QMenu>(opens);
+        QTRY_VERIFY(menu->isVisible());
+        // Where a click on the toolbar drops it: client point 3600, 430 twips.
+        QCOMPARE(menu->pos(),
+                 window_->mapToGlobal(QPoint(qRound(3600 / 15.0), qRound(430 / 15.0))));
+        menu->close();
+    } else {
+        QVERIFY(child(opens)->isVisible());
+        QVERIFY(!child(u"picConvert"_qs)->isVisible());
+        // From the keyboard the panel's first box takes the focus.
+        QCOMPARE(QApplication::focusWidget(), child(u"chkTopMost"_qs));
+    }
+    QCOMPARE(window_->currentCategory(), u"mtLenght"_qs);
+}
+
+void KeyboardTest::settingsKeysAreDistinct() {
+    // Two shortcuts on one key would each be ambiguous and neither would fire.
+    const QList<QKeySequence> keys = ui::SettingsPanelKeys();
+    QVERIFY(keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Comma)));
+    for (const QKeySequence& each : keys) {
+        QCOMPARE(keys.count(each), 1);
+    }
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "test_keyboard.moc"

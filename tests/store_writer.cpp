@@ -9,6 +9,9 @@
 //                                       else prints the number of reads
 //   store_writer write NAME VALUE       one write, then prints what NAME reads back
 //   store_writer full NAME VALUE        the same on a "full disk": no file may grow
+//   store_writer read NAME              prints what NAME reads
+//   store_writer check PREFIX COUNT     prints how many of PREFIX_0 .. PREFIX_{COUNT-1}
+//                                       are missing or wrong (what "distinct" wrote)
 
 #include "prefs/Preferences.h"
 #include "prefs/RegistryDocument.h"
@@ -105,7 +108,24 @@ int main(int argc, char* argv[]) {
         ::setrlimit(RLIMIT_FSIZE, &limit);
         return WriteAndReadBack(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
+    if (argc == 3 && std::strcmp(argv[1], "read") == 0) {
+        const std::optional<QString> read =
+            uc::prefs::ReadPreference(Name(QString::fromLocal8Bit(argv[2])));
+        std::printf("%s\n", read ? qPrintable(*read) : "<none>");
+        return 0;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "check") == 0) {
+        const QString prefix = QString::fromLocal8Bit(argv[2]);
+        const int count = std::atoi(argv[3]);
+        int lost = 0;
+        for (int i = 0; i < count; ++i) {
+            const QString name = prefix + u'_' + QString::number(i);
+            lost += uc::prefs::ReadPreference(Name(name)) != QString::number(i) ? 1 : 0;
+        }
+        std::printf("%d\n", lost);
+        return 0;
+    }
     std::fprintf(stderr, "usage: store_writer distinct PREFIX COUNT | loop NAME ACKFILE | watch | "
-                         "write NAME VALUE | full NAME VALUE\n");
+                         "write NAME VALUE | full NAME VALUE | read NAME | check PREFIX COUNT\n");
     return 2;
 }

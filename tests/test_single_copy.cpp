@@ -7,6 +7,7 @@
 #include "support/StoreFile.h"
 #include "support/TemporaryStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -63,13 +64,15 @@ private:
 
     std::optional<test::TemporaryStore> store_;
     std::optional<QTemporaryDir> runtime_;
+    QString runtimeDir_; // what the copies are given as XDG_RUNTIME_DIR
     QList<QProcess*> copies_;
 };
 
 void SingleCopyTest::init() {
     store_.emplace();
     runtime_.emplace();
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_->path()));
+    runtimeDir_ = runtime_->path();
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_));
 }
 
 void SingleCopyTest::cleanup() {
@@ -88,7 +91,7 @@ QProcess* SingleCopyTest::start() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
     environment.insert(u"XDG_CONFIG_HOME"_qs, store_->configHome());
-    environment.insert(u"XDG_RUNTIME_DIR"_qs, runtime_->path());
+    environment.insert(u"XDG_RUNTIME_DIR"_qs, runtimeDir_);
     environment.insert(u"UC_MESSAGE_LOG"_qs, runtime_->filePath(u"messages.log"_qs));
     copy->setProcessEnvironment(environment);
     copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -127,12 +130,31 @@ QStringList SingleCopyTest::messages() const {
 
 void SingleCopyTest::refusedWhileTheFirstRuns_data() {
     QTest::addColumn<bool>("killed");
-    QTest::newRow("first ended") << false;
-    QTest::newRow("first killed with SIGKILL") << true;
+    // The runtime folder the copies are given; an unusable one sends the lock to the
+    // config folder.
+    QTest::addColumn<QString>("runtime");
+    QTest::newRow("first ended") << false << QString();
+    QTest::newRow("first killed with SIGKILL") << true << QString();
+    QTest::newRow("runtime folder missing") << false << u"missing"_qs;
+    QTest::newRow("runtime folder is a file") << false << u"file"_qs;
+    QTest::newRow("runtime folder read-only") << false << u"read-only"_qs;
 }
 
 void SingleCopyTest::refusedWhileTheFirstRuns() {
     QFETCH(bool, killed);
+    QFETCH(QString, runtime);
+    if (runtime == u"missing") {
+        runtimeDir_ = runtime_->filePath(u"missing"_qs);
+    } else if (runtime == u"file") {
+        runtimeDir_ = runtime_->filePath(u"file"_qs);
+        QFile file(runtimeDir_);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (runtime == u"read-only") {
+        runtimeDir_ = runtime_->filePath(u"read-only"_qs);
+        QVERIFY(QDir().mkdir(runtimeDir_));
+        QVERIFY(QFile::setPermissions(runtimeDir_, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_));
     prefs::WritePreference(prefs::kRunManyCopies, u"0"_qs);
     const std::optional<QByteArray> stored = test::StoreSnapshot();
 

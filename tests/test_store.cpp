@@ -53,6 +53,8 @@ private slots:
     void garbageFileIsKeptAside();
     void fileIsPrivate();
     void readsWindowsExports();
+    void encodings_data();
+    void encodings();
     void seesChangesMadeByOthers();
     void symlinkedStoreKeepsItsLink();
     void documentRoundTrip();
@@ -267,7 +269,8 @@ void StoreTest::fileIsPrivate() {
 void StoreTest::readsWindowsExports() {
     test::TemporaryStore store;
     // A regedit export: UTF-16 with a byte-order mark, CRLF, comments, a wrapped hex
-    // value, a default value and a deleted key.
+    // value (text in UTF-16LE, as such an export holds it), a default value and a
+    // deleted key.
     const QString text = QStringLiteral(
         "Windows Registry Editor Version 5.00\r\n\r\n"
         "; exported\r\n"
@@ -276,8 +279,9 @@ void StoreTest::readsWindowsExports() {
         "@=\"default\"\r\n"
         "\"Path\"=\"C:\\\\Program Files\\\\\"\r\n"
         "\"Count\"=dword:0000002a\r\n"
-        "\"Wrapped\"=hex(1):6c,6f,6e,67,20,74,65,78,74,20,74,68,61,74,20,77,72,61,70,73,\\\r\n"
-        "  20,6f,6e,00\r\n"
+        "\"Wrapped\"=hex(1):6c,00,6f,00,6e,00,67,00,20,00,74,00,65,00,78,00,74,00,20,00,74,\\\r\n"
+        "  00,68,00,61,00,74,00,20,00,77,00,72,00,61,00,70,00,73,00,20,00,6f,00,6e,00,\\\r\n"
+        "  00,00\r\n"
         "\r\n[-HKEY_CURRENT_USER\\Software\\Gone]\r\n\"X\"=\"y\"\r\n");
     QByteArray bytes("\xff\xfe");
     bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
@@ -292,6 +296,52 @@ void StoreTest::readsWindowsExports() {
     // A REGEDIT4 file with CRLF line ends reads the same way.
     WriteFile(store.filePath(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"A\"=\"b\"\r\n");
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"k"_qs, u"a"_qs), u"b"_qs);
+}
+
+void StoreTest::encodings_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("texts");
+    const QByteArray v4 = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n";
+    const QByteArray v5 = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n";
+    // "Ширина"="1", "Высота"="2": two names of the same length, in Windows-1251.
+    QTest::newRow("Windows-1251 names")
+        << v4 + "\"\xd8\xe8\xf0\xe8\xed\xe0\"=\"1\"\r\n\"\xc2\xfb\xf1\xee\xf2\xe0\"=\"2\"\r\n"
+        << QStringList{u"Ширина"_qs, u"Высота"_qs} << QStringList{u"1"_qs, u"2"_qs};
+    QTest::newRow("Windows-1251 text") << v4 + "\"A\"=\"\xcf\xf0\xe8\xe2\xe5\xf2\"\r\n"
+                                       << QStringList{u"A"_qs} << QStringList{u"Привет"_qs};
+    QTest::newRow("UTF-8 stays UTF-8") << v4 + "\"Ширина\"=\"Привет\"\r\n"
+                                       << QStringList{u"Ширина"_qs} << QStringList{u"Привет"_qs};
+    QTest::newRow("hex(1) in a version 5 export is UTF-16LE")
+        << v5 + "\"MainLeft\"=hex(1):34,00,35,00,33,00,30,00,00,00\r\n"
+        << QStringList{u"MainLeft"_qs} << QStringList{u"4530"_qs};
+    QTest::newRow("hex(1) in a REGEDIT4 file is bytes")
+        << v4 + "\"MainLeft\"=hex(1):34,35,33,30,00\r\n"
+        << QStringList{u"MainLeft"_qs} << QStringList{u"4530"_qs};
+}
+
+void StoreTest::encodings() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, texts);
+    test::TemporaryStore store;
+    WriteFile(store.filePath(), file);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, names[i]), texts[i]);
+    }
+    // A write keeps every value and leaves a UTF-8 file.
+    WriteTextValue(HKEY_CURRENT_USER, u"K"_qs, u"New"_qs, u"x"_qs);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, names[i]), texts[i]);
+    }
+    const QByteArray written = test::ReadFile(store.filePath());
+    QVERIFY(written.startsWith("REGEDIT4\n"));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(written);
+    QVERIFY(!utf8.hasError());
+    for (const QString& name : names) {
+        QVERIFY2(text.contains(u'"' + name + u'"'), qPrintable(text));
+    }
 }
 
 void StoreTest::seesChangesMadeByOthers() {

@@ -1,5 +1,6 @@
 // The store under faults: writers killed at random while others read, a full disk, a
-// folder that cannot be written, and a store path that is a folder or a link.
+// folder that cannot be written, a store path that is a folder or a link, and store
+// files that cannot be read or written or are no regular file.
 
 #include "prefs/Preferences.h"
 #include "prefs/RegistryDocument.h"
@@ -17,6 +18,11 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace uc;
@@ -41,7 +47,47 @@ QString AckFile(const test::TemporaryStore& store, int i) {
     return store.configHome() + u"/ack%1"_qs.arg(i);
 }
 
+// Sets `writer` up to run the store writer with `arguments`. Root reads and writes
+// anything, so under root the store is handed to an unprivileged user and the writer
+// runs as that user. False when that cannot be done.
+bool PrepareWriter(QProcess& writer, const test::TemporaryStore& store,
+                   const QStringList& arguments) {
+    if (::geteuid() != 0) {
+        writer.setProgram(test::StoreWriterPath());
+        writer.setArguments(arguments);
+        return true;
+    }
+    const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_qs);
+    if (setpriv.isEmpty() ||
+        QProcess::execute(u"chown"_qs, {u"-R"_qs, u"65534:65534"_qs, store.configHome()}) != 0) {
+        return false;
+    }
+    writer.setProgram(setpriv);
+    writer.setArguments(QStringList{u"--reuid=65534"_qs, u"--regid=65534"_qs, u"--clear-groups"_qs,
+                                    test::StoreWriterPath()} +
+                        arguments);
+    return true;
+}
+
+// What sits at a path, links followed: kind, permissions, owner, device and contents.
+QByteArray Describe(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        return "missing";
+    }
+    QByteArray text = QByteArray::number(st.st_mode, 8) + ' ' + QByteArray::number(st.st_uid) +
+                      ' ' + QByteArray::number(static_cast<qulonglong>(st.st_rdev));
+    if (S_ISREG(st.st_mode)) {
+        text += '\n' + test::ReadFile(path);
+    }
+    return text;
+}
+
+enum class StoreKind { Unreadable, ReadOnly, OtherOwner, Fifo, DeviceLink, Socket };
+
 } // namespace
+
+Q_DECLARE_METATYPE(StoreKind)
 
 class StoreFaultsTest : public QObject {
     Q_OBJECT
@@ -56,6 +102,11 @@ private slots:
     void storePathThatIsAFolder();
     void danglingLinkGetsItsTarget();
     void stoppedWriterNeverHangsAnother();
+    void unusableStoreFilesAreLeftAlone_data();
+    void unusableStoreFilesAreLeftAlone();
+
+private:
+    int socket_ = -1;
 };
 
 void StoreFaultsTest::writersKilledWhileOthersRead() {
@@ -142,20 +193,8 @@ void StoreFaultsTest::unwritableFolderKeepsTheOldFile() {
     const QByteArray before = test::ReadFile(store.filePath());
 
     QProcess writer;
-    if (::geteuid() == 0) {
-        // Root writes anywhere: hand the store to an unprivileged user and write as that.
-        const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_qs);
-        if (setpriv.isEmpty()) {
-            QSKIP("setpriv is needed to drop root for this test");
-        }
-        QVERIFY(QProcess::execute(u"chown"_qs, {u"-R"_qs, u"65534:65534"_qs, store.configHome()}) ==
-                0);
-        writer.setProgram(setpriv);
-        writer.setArguments({u"--reuid=65534"_qs, u"--regid=65534"_qs, u"--clear-groups"_qs,
-                             test::StoreWriterPath(), u"write"_qs, u"RoundResult"_qs, u"0"_qs});
-    } else {
-        writer.setProgram(test::StoreWriterPath());
-        writer.setArguments({u"write"_qs, u"RoundResult"_qs, u"0"_qs});
+    if (!PrepareWriter(writer, store, {u"write"_qs, u"RoundResult"_qs, u"0"_qs})) {
+        QSKIP("setpriv and chown are needed to drop root for this test");
     }
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     writer.start();
@@ -214,6 +253,102 @@ void StoreFaultsTest::stoppedWriterNeverHangsAnother() {
     QVERIFY(holder.waitForFinished(5000));
     prefs::WritePreference(prefs::kTopMost, u"1"_qs);
     QCOMPARE(prefs::ReadPreference(prefs::kTopMost), u"1"_qs);
+}
+
+void StoreFaultsTest::unusableStoreFilesAreLeftAlone_data() {
+    QTest::addColumn<StoreKind>("kind");
+    // What the value reads after the failed write: the old value where the file can be
+    // read, no value where it cannot.
+    QTest::addColumn<QByteArray>("readBack");
+    QTest::newRow("mode 000") << StoreKind::Unreadable << QByteArray("<none>");
+    QTest::newRow("mode 0444") << StoreKind::ReadOnly << QByteArray("1");
+    QTest::newRow("another owner") << StoreKind::OtherOwner << QByteArray("1");
+    QTest::newRow("FIFO") << StoreKind::Fifo << QByteArray("<none>");
+    QTest::newRow("link to a device") << StoreKind::DeviceLink << QByteArray("<none>");
+    QTest::newRow("socket") << StoreKind::Socket << QByteArray("<none>");
+}
+
+void StoreFaultsTest::unusableStoreFilesAreLeftAlone() {
+    QFETCH(StoreKind, kind);
+    QFETCH(QByteArray, readBack);
+    test::TemporaryStore store;
+    prefs::WritePreference(prefs::kRoundResult, u"1"_qs);
+    const QString path = store.filePath();
+    const QByteArray native = QFile::encodeName(path);
+    const bool root = ::geteuid() == 0;
+    switch (kind) {
+    case StoreKind::Unreadable:
+        QVERIFY(::chmod(native.constData(), 0) == 0);
+        break;
+    case StoreKind::ReadOnly:
+        QVERIFY(::chmod(native.constData(), 0444) == 0);
+        break;
+    case StoreKind::OtherOwner:
+        if (!root) {
+            QSKIP("only root can give the file to another owner");
+        }
+        QVERIFY(::chmod(native.constData(), 0644) == 0);
+        break;
+    case StoreKind::Fifo:
+        QVERIFY(QFile::remove(path));
+        QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        break;
+    case StoreKind::DeviceLink: {
+        QVERIFY(QFile::remove(path));
+        // Root links to a node of its own, never to the system's /dev/null, so that a
+        // regression cannot replace a real device. Anyone else may not write in /dev.
+        QString device = u"/dev/null"_qs;
+        if (root) {
+            device = store.configHome() + u"/null"_qs;
+            if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) !=
+                0) {
+                QSKIP("cannot make a device node here");
+            }
+        }
+        QVERIFY(QFile::link(device, path));
+        break;
+    }
+    case StoreKind::Socket: {
+        QVERIFY(QFile::remove(path));
+        socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(native.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        QVERIFY(::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+        break;
+    }
+    }
+    // Everything belongs to the writer's user, but for the file that is another's.
+    QProcess writer;
+    if (!PrepareWriter(writer, store, {u"write"_qs, u"RoundResult"_qs, u"0"_qs})) {
+        QSKIP("setpriv and chown are needed to drop root for this test");
+    }
+    if (kind == StoreKind::OtherOwner) {
+        QVERIFY(::chown(native.constData(), 0, 0) == 0);
+    }
+    const QByteArray before = Describe(path);
+    const QStringList entries = FolderEntries(QFileInfo(path).absolutePath());
+
+    QElapsedTimer timer;
+    timer.start();
+    writer.start();
+    const bool finished = writer.waitForFinished(10000);
+    if (!finished) {
+        writer.kill();
+        writer.waitForFinished();
+    }
+    if (socket_ >= 0) {
+        ::close(socket_);
+        socket_ = -1;
+    }
+    QVERIFY2(finished, "the writer hung");
+    QVERIFY2(timer.elapsed() < 5000, "the writer waited");
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer.readAllStandardOutput(), readBack + '\n');
+    QCOMPARE(Describe(path), before);
+    QCOMPARE(FolderEntries(QFileInfo(path).absolutePath()), entries);
+    ::chmod(native.constData(), 0600); // so that the folder can be removed
 }
 
 QTEST_GUILESS_MAIN(StoreFaultsTest)

@@ -1,8 +1,10 @@
 #include "app/FontConfigWarmUp.h"
 #include "app/MessageLog.h"
 #include "app/PlatformChoice.h"
+#include "app/TerminationSignals.h"
 #include "app/modMain.h"
 #include "platform/QtMessageBoxes.h"
+#include "ui/main/frmMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,5 +31,6 @@ int main(int argc, char* argv[]) {
     if (!program) {
         return 0;
     }
+    const uc::app::CloseOnTerminationSignals closeOnSignals(*program->window);
     return app.exec();
 }

@@ -25,18 +25,46 @@ constexpr int kUnloadedWhileLoading = 364;
 
 } // namespace
 
-QString SingleCopyLock::Path() {
-    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) {
-        return runtime + QStringLiteral("/quillmore-unit-converter.lock");
-    }
+namespace {
+
+// The lock in the store's folder, made if need be.
+QString ConfigLockPath() {
     const QString folder = prefs::StoreDirectory();
     ::mkdir(QFile::encodeName(folder).constData(), 0700);
     return folder + QStringLiteral("/running.lock");
 }
 
+int OpenLock(const QString& path) {
+    return ::open(QFile::encodeName(path).constData(),
+                  O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+}
+
+} // namespace
+
+QString SingleCopyLock::Path() {
+    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    const QByteArray native = QFile::encodeName(runtime);
+    struct stat st {};
+    // A runtime folder that is set but missing or not ours to write in is passed over,
+    // as an unset one is.
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) &&
+        ::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+        ::faccessat(AT_FDCWD, native.constData(), W_OK | X_OK, AT_EACCESS) == 0) {
+        return runtime + QStringLiteral("/quillmore-unit-converter.lock");
+    }
+    return ConfigLockPath();
+}
+
 SingleCopyLock::SingleCopyLock() {
-    fd_ = ::open(QFile::encodeName(Path()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const QString path = Path();
+    fd_ = OpenLock(path);
+    if (fd_ < 0) {
+        // The runtime folder looked usable but is not (a file system full or read-only).
+        const QString fallback = ConfigLockPath();
+        if (fallback != path) {
+            fd_ = OpenLock(fallback);
+        }
+    }
 }
 
 SingleCopyLock::~SingleCopyLock() {

@@ -35,8 +35,9 @@ public:
     // Holds the lock shared from now on.
     void HoldShared();
 
-    // $XDG_RUNTIME_DIR/quillmore-unit-converter.lock, in the store's folder when the
-    // runtime folder is not set.
+    // $XDG_RUNTIME_DIR/quillmore-unit-converter.lock, or "running.lock" in the store's
+    // folder when the runtime folder is not set, missing or not writable. A lock that
+    // cannot be made there either leaves nothing to tell: the copy starts.
     static QString Path();
 
 private:

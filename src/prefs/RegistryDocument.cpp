@@ -3,13 +3,59 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace uc::prefs {
 
 namespace {
 
 bool SamePath(QStringView a, QStringView b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // Case folding keeps the length, so the sizes settle most comparisons at once: keys
+    // on one path share long prefixes, and comparing those in full made a file of many
+    // nested keys take quadratic time in its length.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// FNV-1a over the case-folded code points: equal for texts that SamePath finds equal.
+// Fed one code unit at a time, so that the hash of each prefix of a path comes on the
+// way.
+class FoldedHash {
+public:
+    void Add(char16_t unit) {
+        if (QChar::isHighSurrogate(unit)) {
+            high_ = unit;
+            return;
+        }
+        char32_t point = unit;
+        if (high_ != 0 && QChar::isLowSurrogate(unit)) {
+            point = QChar::surrogateToUcs4(high_, unit);
+        } else if (high_ != 0) {
+            Mix(high_);
+        }
+        high_ = 0;
+        Mix(QChar::toCaseFolded(point));
+    }
+    std::uint64_t value() const {
+        FoldedHash copy = *this;
+        if (copy.high_ != 0) {
+            copy.Mix(copy.high_);
+        }
+        return copy.hash_;
+    }
+
+private:
+    void Mix(char32_t point) { hash_ = (hash_ ^ point) * 1099511628211ULL; }
+
+    std::uint64_t hash_ = 14695981039346656037ULL;
+    char16_t high_ = 0;
+};
+
+std::uint64_t HashOf(QStringView text) {
+    FoldedHash hash;
+    for (const QChar c : text) {
+        hash.Add(c.unicode());
+    }
+    return hash.value();
 }
 
 bool IsParentOf(QStringView parent, QStringView child) {
@@ -58,13 +104,12 @@ void AppendHexData(QByteArray& out, QByteArrayView data, qsizetype lineStart) {
     }
 }
 
+bool IsUtf8(QByteArrayView bytes) {
+    return bytes.isValidUtf8();
+}
+
 bool IsPlainText(QByteArrayView data) {
-    if (data.contains('\0')) {
-        return false;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)QString(decoder.decode(data));
-    return !decoder.hasError();
+    return !data.contains('\0') && IsUtf8(data);
 }
 
 void AppendValue(QByteArray& out, const RegistryValue& value) {
@@ -186,6 +231,34 @@ QByteArrayView Trimmed(QByteArrayView v) {
     return v;
 }
 
+// Windows-1251, the code page a Russian Windows writes, from 0x80 on. 0x98 is not
+// assigned and stays U+0098, as Windows converts it.
+constexpr char16_t kWindows1251[128] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039,
+    0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408,
+    0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB,
+    0x0458, 0x0405, 0x0455, 0x0457, 0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423,
+    0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B,
+    0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+};
+
+QByteArray FromWindows1251(QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto byte = static_cast<unsigned char>(ch);
+        text.append(QChar(byte < 0x80 ? char16_t(byte) : kWindows1251[byte - 0x80]));
+    }
+    return text.toUtf8();
+}
+
+// The file as UTF-8: UTF-16 or UTF-8 after a byte-order mark; without one, UTF-8 when
+// it is valid UTF-8, else Windows-1251.
 QByteArray ToUtf8(QByteArrayView bytes) {
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
         static_cast<unsigned char>(bytes[1]) == 0xFE) {
@@ -195,7 +268,7 @@ QByteArray ToUtf8(QByteArrayView bytes) {
     if (bytes.size() >= 3 && bytes.first(3) == QByteArrayView("\xEF\xBB\xBF")) {
         return bytes.sliced(3).toByteArray();
     }
-    return bytes.toByteArray();
+    return IsUtf8(bytes) ? bytes.toByteArray() : FromWindows1251(bytes);
 }
 
 // True for a value line whose data is in hex form, the only form that may go on over
@@ -213,6 +286,44 @@ bool IsHexValueLine(QByteArrayView line) {
     return pos < line.size() && line[pos] == '=' && Trimmed(line.sliced(pos + 1)).startsWith("hex");
 }
 
+// The values of the key that the parser is filling, by name, so that a file with many
+// values reads in linear time.
+class ValueIndex {
+public:
+    void Reset(RegistryKey* key) {
+        key_ = key;
+        slots_.clear();
+        for (std::size_t i = 0; i < key_->values.size(); ++i) {
+            slots_.emplace(HashOf(key_->values[i].name), i);
+        }
+    }
+
+    void Set(const QString& name, std::uint32_t type, QByteArray data) {
+        const std::uint64_t hash = HashOf(name);
+        const auto [first, last] = slots_.equal_range(hash);
+        for (auto it = first; it != last; ++it) {
+            RegistryValue& value = key_->values[it->second];
+            if (SamePath(value.name, name)) {
+                value.type = type;
+                value.data = std::move(data);
+                return;
+            }
+        }
+        key_->values.push_back(RegistryValue{name, type, std::move(data)});
+        slots_.emplace(hash, key_->values.size() - 1);
+    }
+
+    void Delete(const QString& name) {
+        if (RegistryDocument::DeleteValue(*key_, name)) {
+            Reset(key_);
+        }
+    }
+
+private:
+    RegistryKey* key_ = nullptr;
+    std::unordered_multimap<std::uint64_t, std::size_t> slots_;
+};
+
 struct ParsedValue {
     QString name;
     std::uint32_t type = 0;
@@ -220,7 +331,8 @@ struct ParsedValue {
     bool deletion = false;
 };
 
-std::optional<ParsedValue> ParseValueLine(QByteArrayView line) {
+// `unicodeExport`: the file is a "Version 5.00" export, whose hex(1) data is UTF-16LE.
+std::optional<ParsedValue> ParseValueLine(QByteArrayView line, bool unicodeExport) {
     ParsedValue result;
     qsizetype pos = 0;
     if (line.startsWith('@')) {
@@ -298,6 +410,10 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line) {
     if (!bytes) {
         return std::nullopt;
     }
+    if (unicodeExport && result.type == kTypeText) {
+        QStringDecoder decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
+        *bytes = QString(decoder.decode(*bytes)).toUtf8();
+    }
     result.data = std::move(*bytes);
     return result;
 }
@@ -308,8 +424,10 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
     const QByteArray text = ToUtf8(raw);
     RegistryDocument document;
     RegistryKey* current = nullptr;
+    ValueIndex values;
     bool inDeletedKey = false;
     bool sawHeader = false;
+    bool unicodeExport = false;
 
     qsizetype start = 0;
     while (start < text.size()) {
@@ -344,8 +462,8 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
             continue;
         }
         if (!sawHeader) {
-            if (line != QByteArrayView("REGEDIT4") &&
-                line != QByteArrayView("Windows Registry Editor Version 5.00")) {
+            unicodeExport = line == QByteArrayView("Windows Registry Editor Version 5.00");
+            if (line != QByteArrayView("REGEDIT4") && !unicodeExport) {
                 return std::nullopt;
             }
             sawHeader = true;
@@ -367,9 +485,10 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
                 return std::nullopt;
             }
             current = &document.CreateKey(name);
+            values.Reset(current);
             continue;
         }
-        std::optional<ParsedValue> value = ParseValueLine(line);
+        std::optional<ParsedValue> value = ParseValueLine(line, unicodeExport);
         if (!value || (current == nullptr && !inDeletedKey)) {
             return std::nullopt;
         }
@@ -377,9 +496,9 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
             continue;
         }
         if (value->deletion) {
-            DeleteValue(*current, value->name);
+            values.Delete(value->name);
         } else {
-            SetValue(*current, value->name, value->type, std::move(value->data));
+            values.Set(value->name, value->type, std::move(value->data));
         }
     }
     if (!sawHeader) {
@@ -402,9 +521,16 @@ QByteArray RegistryDocument::Serialize() const {
 }
 
 RegistryKey* RegistryDocument::FindKey(QStringView path) {
-    auto it = std::find_if(keys_.begin(), keys_.end(),
-                           [&](const RegistryKey& key) { return SamePath(key.path, path); });
-    return it == keys_.end() ? nullptr : &*it;
+    return FindKey(path, HashOf(path));
+}
+
+RegistryKey* RegistryDocument::FindKey(QStringView path, std::uint64_t foldedHash) {
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (hashes_[i] == foldedHash && SamePath(keys_[i].path, path)) {
+            return &keys_[i];
+        }
+    }
+    return nullptr;
 }
 
 const RegistryKey* RegistryDocument::FindKey(QStringView path) const {
@@ -414,20 +540,22 @@ const RegistryKey* RegistryDocument::FindKey(QStringView path) const {
 RegistryKey& RegistryDocument::CreateKey(QStringView path) {
     // Every key on the path, the shortest first, so that a parent always precedes its
     // children in the file.
-    qsizetype from = 0;
-    RegistryKey* key = nullptr;
-    while (true) {
-        const qsizetype slash = path.indexOf(QLatin1Char('\\'), from);
-        const QStringView prefix = slash < 0 ? path : path.left(slash);
-        key = FindKey(prefix);
-        if (key == nullptr) {
-            keys_.push_back(RegistryKey{prefix.toString(), {}});
-            key = &keys_.back();
+    FoldedHash hash;
+    for (qsizetype i = 0;; ++i) {
+        if (i == path.size() || path[i] == QLatin1Char('\\')) {
+            const QStringView prefix = path.left(i);
+            const std::uint64_t prefixHash = hash.value();
+            RegistryKey* key = FindKey(prefix, prefixHash);
+            if (key == nullptr) {
+                keys_.push_back(RegistryKey{prefix.toString(), {}});
+                hashes_.push_back(prefixHash);
+                key = &keys_.back();
+            }
+            if (i == path.size()) {
+                return *key;
+            }
         }
-        if (slash < 0) {
-            return *key;
-        }
-        from = slash + 1;
+        hash.Add(path[i].unicode());
     }
 }
 
@@ -443,6 +571,7 @@ bool RegistryDocument::DeleteKey(QStringView path) {
     if (hasChildren) {
         return false;
     }
+    hashes_.erase(hashes_.begin() + (it - keys_.begin()));
     keys_.erase(it);
     return true;
 }

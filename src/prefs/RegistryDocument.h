@@ -31,9 +31,11 @@ struct RegistryKey {
 // names compare case-insensitively and keep the case they were created with.
 class RegistryDocument {
 public:
-    // Parses REGEDIT4 text (or a "Windows Registry Editor Version 5.00" export, in
-    // UTF-8 or UTF-16 with byte-order mark; LF or CRLF line ends). Returns nothing for
-    // text that does not parse.
+    // Parses REGEDIT4 text (or a "Windows Registry Editor Version 5.00" export, whose
+    // hex(1) data is UTF-16LE text), LF or CRLF line ends. The file is UTF-16 or UTF-8
+    // after a byte-order mark; without one it is UTF-8 if it is valid UTF-8, else
+    // Windows-1251, as a Russian Windows writes it. Returns nothing for text that does
+    // not parse.
     static std::optional<RegistryDocument> Parse(QByteArrayView bytes);
 
     // REGEDIT4 text that Parse() reads back to an equal document, whatever the names
@@ -60,7 +62,12 @@ public:
     bool operator==(const RegistryDocument& other) const;
 
 private:
+    RegistryKey* FindKey(QStringView path, std::uint64_t foldedHash);
+
     std::vector<RegistryKey> keys_;
+    // FoldedHash() of each key's path, in the same order: most lookups are settled by
+    // it without comparing text.
+    std::vector<std::uint64_t> hashes_;
 };
 
 } // namespace uc::prefs

@@ -56,19 +56,33 @@ std::string Native(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-// Reads a whole regular file. Returns false when it does not exist or is no file.
-bool ReadWhole(const std::string& path, QByteArray& out, bool& exists) {
-    exists = false;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return false;
-    }
-    exists = true;
+// What reading the store file found.
+enum class FileState {
+    Read,     // a regular file, read whole
+    Missing,  // nothing at the path (or a link to nothing): a write creates it
+    Unusable, // anything else: not a regular file, not readable, an I/O error
+};
+
+// Reads the file at `path`, following links. Only a regular file is ever opened: a
+// FIFO would block the open, and opening a device node can act on the device. The
+// open does not block even if the path is swapped for a FIFO after the check, and the
+// descriptor is checked again.
+FileState ReadStoreFile(const std::string& path, QByteArray& out) {
     out.clear();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return errno == ENOENT ? FileState::Missing : FileState::Unusable;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return FileState::Unusable;
+    }
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return errno == ENOENT ? FileState::Missing : FileState::Unusable;
+    }
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return FileState::Unusable;
+    }
     out.reserve(static_cast<qsizetype>(st.st_size));
     char buffer[4096];
     while (true) {
@@ -77,10 +91,11 @@ bool ReadWhole(const std::string& path, QByteArray& out, bool& exists) {
             if (errno == EINTR) {
                 continue;
             }
-            return false;
+            out.clear();
+            return FileState::Unusable;
         }
         if (n == 0) {
-            return true;
+            return FileState::Read;
         }
         out.append(buffer, n);
     }
@@ -132,6 +147,9 @@ std::string DirectoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The end of the innermost wait budget on this thread, if any.
+thread_local std::optional<std::chrono::steady_clock::time_point> t_waitDeadline;
+
 // Takes the folder's write lock. Waiting writers queue in the kernel, which wakes them
 // as the lock comes free, so a busy store never starves one of them. The wait runs on
 // a helper thread and is given up after a while, so that a copy of the program stopped
@@ -143,6 +161,13 @@ bool LockDirectory(int fd) {
     }
     if (errno != EWOULDBLOCK) {
         return false;
+    }
+    auto deadline = std::chrono::steady_clock::now() + kStoreLockWait;
+    if (t_waitDeadline && *t_waitDeadline < deadline) {
+        deadline = *t_waitDeadline;
+    }
+    if (deadline <= std::chrono::steady_clock::now()) {
+        return false; // the budget is spent
     }
     struct Wait {
         std::mutex mutex;
@@ -172,7 +197,7 @@ bool LockDirectory(int fd) {
         wait->done.notify_one();
     }).detach();
     std::unique_lock<std::mutex> guard(wait->mutex);
-    if (!wait->done.wait_for(guard, std::chrono::seconds(5), [&] { return wait->finished; })) {
+    if (!wait->done.wait_until(guard, deadline, [&] { return wait->finished; })) {
         wait->abandoned = true;
         return false;
     }
@@ -219,6 +244,17 @@ QString HomeDirectory() {
 
 } // namespace
 
+StoreWaitBudget::StoreWaitBudget(std::chrono::milliseconds budget) : previous_(t_waitDeadline) {
+    const auto end = std::chrono::steady_clock::now() + budget;
+    if (!t_waitDeadline || end < *t_waitDeadline) {
+        t_waitDeadline = end;
+    }
+}
+
+StoreWaitBudget::~StoreWaitBudget() {
+    t_waitDeadline = previous_;
+}
+
 QString StoreDirectory() {
     QString base = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
     if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
@@ -235,8 +271,7 @@ RegistryFile::RegistryFile(QString path) : path_(std::move(path)) {}
 
 RegistryDocument RegistryFile::Read() const {
     QByteArray bytes;
-    bool exists = false;
-    if (!ReadWhole(Native(path_), bytes, exists)) {
+    if (ReadStoreFile(Native(path_), bytes) != FileState::Read) {
         return {};
     }
     std::optional<RegistryDocument> document = RegistryDocument::Parse(bytes);
@@ -255,16 +290,19 @@ bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) 
 
     const std::string target = WriteTarget(Native(path_));
     const std::string targetDir = DirectoryOf(target);
-    RemoveStaleTemporaries(targetDir);
 
     QByteArray bytes;
-    bool exists = false;
-    const bool readable = ReadWhole(target, bytes, exists);
-    if (!readable && exists) {
-        return false; // an I/O error: leave the file as it is
+    const FileState state = ReadStoreFile(target, bytes);
+    // A file that cannot be read, or is no regular file, is left as it is: replacing it
+    // would lose every value it holds, or a device. So is a file the user may not write,
+    // which the rename could otherwise replace.
+    if (state == FileState::Unusable ||
+        (state == FileState::Read &&
+         ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
+        return false;
     }
     RegistryDocument document;
-    if (exists) {
+    if (state == FileState::Read) {
         std::optional<RegistryDocument> parsed = RegistryDocument::Parse(bytes);
         if (parsed) {
             document = std::move(*parsed);
@@ -276,6 +314,7 @@ bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) 
         return true;
     }
 
+    RemoveStaleTemporaries(targetDir);
     std::string temp = targetDir + "/" + kTempPrefix + "XXXXXX";
     Fd out(::mkstemp(temp.data()));
     if (out.get() < 0) {

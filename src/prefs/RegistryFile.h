@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace uc::prefs {
 
@@ -28,6 +30,25 @@ public:
 
 private:
     QString path_;
+};
+
+// How long a write waits for another process to let go of the store's lock, when
+// nothing bounds it more tightly.
+inline constexpr std::chrono::seconds kStoreLockWait{5};
+
+// Bounds the time that all the store's writes on this thread wait, together, for the
+// store's lock while it lives, so that one user action never waits longer than the
+// budget however many writes it makes. Once the budget is spent, writes that would wait
+// are dropped, as any failed write is. Budgets nest; the tighter one holds.
+class StoreWaitBudget {
+public:
+    explicit StoreWaitBudget(std::chrono::milliseconds budget);
+    ~StoreWaitBudget();
+    StoreWaitBudget(const StoreWaitBudget&) = delete;
+    StoreWaitBudget& operator=(const StoreWaitBudget&) = delete;
+
+private:
+    std::optional<std::chrono::steady_clock::time_point> previous_;
 };
 
 // $XDG_CONFIG_HOME/quillmore-unit-converter (~/.config/... when unset or not absolute).

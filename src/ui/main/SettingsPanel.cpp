@@ -6,6 +6,7 @@
 #include "WhiteSurface.h"
 
 #include "prefs/Preferences.h"
+#include "prefs/RegistryFile.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -112,6 +113,7 @@ std::optional<AppError> SettingsPanel::LoadCheckBoxes() {
 void SettingsPanel::OkClick() {
     // All four every time, changed or not: from the first "Ok" on, the store says what
     // the boxes show. Nothing is applied now; each value is read when it is needed.
+    const prefs::StoreWaitBudget budget(kStoreWaitPerAction);
     for (const auto& [box, name] : Rows()) {
         prefs::WritePreference(name, CheckStateText(box->checkState()));
     }

@@ -4,9 +4,15 @@
 
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace uc::ui {
+
+// The longest that one user action in the window waits, in all, for another process to
+// let go of the store: beyond it the window would seem frozen, and the action's
+// remaining writes are dropped instead.
+inline constexpr std::chrono::milliseconds kStoreWaitPerAction{1000};
 
 // Stored texts as the window's load turns them into numbers. A missing value is 0. A
 // text that is not a number (the empty text included) is a type mismatch, one too large

@@ -19,6 +19,7 @@
 #include "platform/FixedBorder.h"
 #include "platform/WindowPlacement.h"
 #include "prefs/Preferences.h"
+#include "prefs/RegistryFile.h"
 #include "ucversion.h"
 
 #include <QCheckBox>
@@ -33,6 +34,10 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace uc::ui {
 
 namespace {
@@ -46,6 +51,19 @@ const QString kNoQuantityText =
 
 bool StoredTextIs(const char16_t* name, QStringView text) {
     return prefs::ReadPreference(name) == text;
+}
+
+// A stored coordinate in twips as the pixel the window goes to. X11 takes signed 16-bit
+// window coordinates, so anything beyond is held at the limit rather than wrap round.
+int WindowCoordinate(float twips) {
+    constexpr double kLimit[] = {std::numeric_limits<std::int16_t>::min(),
+                                 std::numeric_limits<std::int16_t>::max()};
+    return qRound(std::clamp(double(twips) / kTwipsPerPixel, kLimit[0], kLimit[1]));
+}
+
+// The window's coordinate in twips, as a single-precision number.
+float TwipsOf(int pixels) {
+    return static_cast<float>(pixels) * kTwipsPerPixel;
 }
 
 } // namespace
@@ -181,7 +199,7 @@ std::optional<AppError> frmMain::ApplyPosition() {
         firstError = error;
     }
     // Applied as stored: a position off every screen is the user's to keep.
-    move(qRound(left.value_or(0.0f) / kTwipsPerPixel), qRound(top.value_or(0.0f) / kTwipsPerPixel));
+    move(WindowCoordinate(left.value_or(0.0f)), WindowCoordinate(top.value_or(0.0f)));
     return firstError;
 }
 
@@ -208,13 +226,13 @@ void frmMain::CloseSettingsPanel() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    const prefs::StoreWaitBudget budget(kStoreWaitPerAction);
     // The stored value decides, not the check box: an unconfirmed tick saves nothing.
     // Where the window cannot read its place (Wayland) the stored one is kept.
     if (StoredTextIs(prefs::kSavePositionOnScreen, u"1") && platform::WindowPlacementWorks()) {
         const QPoint place = pos();
-        prefs::WritePreference(prefs::kMainLeft,
-                               FormatSingle(static_cast<float>(Twips(place.x()))));
-        prefs::WritePreference(prefs::kMainTop, FormatSingle(static_cast<float>(Twips(place.y()))));
+        prefs::WritePreference(prefs::kMainLeft, FormatSingle(TwipsOf(place.x())));
+        prefs::WritePreference(prefs::kMainTop, FormatSingle(TwipsOf(place.y())));
     }
     exitRoutine_();
     event->accept();

@@ -4,10 +4,8 @@
 // and the "press" action of the mouse-only controls.
 
 #include "support/Controls.h"
-#include "support/ModalGuard.h"
-#include "support/RecordingMessageBoxes.h"
+#include "support/MainWindowFixture.h"
 #include "support/RecordingShellOpener.h"
-#include "support/TemporaryStore.h"
 #include "ui/about/frmAbout.h"
 #include "ui/main/CategoryMenu.h"
 #include "ui/main/frmMain.h"
@@ -79,7 +77,7 @@ protected:
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, protected test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -111,28 +109,14 @@ private:
         return QAccessible::queryAccessibleInterface(window_.get());
     }
     bool inTree(const QObject* target) const;
-
-    std::optional<test::TemporaryStore> store_;
-    std::optional<test::ModalGuard> guard_;
-    test::RecordingMessageBoxes boxes_;
-    std::unique_ptr<ui::frmMain> window_;
 };
 
 void AccessibilityTest::init() {
-    store_.emplace();
-    guard_.emplace();
-    window_ = std::make_unique<ui::frmMain>(boxes_, [] {});
-    QCOMPARE(window_->Load(), std::nullopt);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    openFixture();
 }
 
 void AccessibilityTest::cleanup() {
-    window_.reset();
-    QVERIFY2(guard_->seen.isEmpty(), qPrintable(guard_->seen.join(u", ")));
-    QCOMPARE(boxes_.boxes.size(), 0);
-    guard_.reset();
-    store_.reset();
+    closeFixture(true);
 }
 
 bool AccessibilityTest::inTree(const QObject* target) const {

@@ -8,9 +8,7 @@
 #include "convert/StoredRounding.h"
 #include "prefs/Preferences.h"
 #include "support/Controls.h"
-#include "support/ModalGuard.h"
-#include "support/RecordingMessageBoxes.h"
-#include "support/TemporaryStore.h"
+#include "support/MainWindowFixture.h"
 #include "ui/main/CategoryMenu.h"
 #include "ui/main/frmMain.h"
 
@@ -40,7 +38,7 @@ const convert::Category& CategoryAt(int row) {
 
 } // namespace
 
-class ConvertingTest : public QObject {
+class ConvertingTest : public QObject, protected test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -92,28 +90,14 @@ private:
     void type(const QString& keys) const { QTest::keyClicks(quantity(), keys); }
     void pressConvert() const { QTest::mouseClick(child(u"cmdConvert"_qs), Qt::LeftButton); }
     QString engineResult(const QString& id, int fromSlot, int toSlot, const QString& text) const;
-
-    std::optional<test::TemporaryStore> store_;
-    std::optional<test::ModalGuard> guard_;
-    test::RecordingMessageBoxes boxes_;
-    std::unique_ptr<ui::frmMain> window_;
 };
 
 void ConvertingTest::init() {
-    store_.emplace();
-    guard_.emplace();
-    boxes_.boxes.clear();
-    window_ = std::make_unique<ui::frmMain>(boxes_, [] {});
-    QCOMPARE(window_->Load(), std::nullopt);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    openFixture();
 }
 
 void ConvertingTest::cleanup() {
-    window_.reset();
-    QVERIFY2(guard_->seen.isEmpty(), qPrintable(guard_->seen.join(u", ")));
-    guard_.reset();
-    store_.reset();
+    closeFixture(false);
 }
 
 void ConvertingTest::clickCategory(int row) const {

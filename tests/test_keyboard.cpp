@@ -3,9 +3,7 @@
 // resources menu at its place; the settings panel; the About window.
 
 #include "support/Controls.h"
-#include "support/ModalGuard.h"
-#include "support/RecordingMessageBoxes.h"
-#include "support/TemporaryStore.h"
+#include "support/MainWindowFixture.h"
 #include "ui/main/CategoryMenu.h"
 #include "ui/main/KeyboardShortcuts.h"
 #include "ui/main/frmMain.h"
@@ -47,7 +45,7 @@ protected:
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, protected test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -67,30 +65,16 @@ private:
     ui::CategoryMenu* menu() const { return window_->findChild<ui::CategoryMenu*>(); }
     void press(const QKeySequence& keys, const QString& focus);
     int selectedMarkerRow() const;
-
-    std::optional<test::TemporaryStore> store_;
-    std::optional<test::ModalGuard> guard_;
-    test::RecordingMessageBoxes boxes_;
-    std::unique_ptr<ui::frmMain> window_;
 };
 
 void KeyboardTest::init() {
-    store_.emplace();
-    guard_.emplace();
-    window_ = std::make_unique<ui::frmMain>(boxes_, [] {});
-    QCOMPARE(window_->Load(), std::nullopt);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    openFixture();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void KeyboardTest::cleanup() {
-    window_.reset();
-    QVERIFY2(guard_->seen.isEmpty(), qPrintable(guard_->seen.join(u", ")));
-    QCOMPARE(boxes_.boxes.size(), 0);
-    guard_.reset();
-    store_.reset();
+    closeFixture(true);
 }
 
 void KeyboardTest::press(const QKeySequence& keys, const QString& focus) {

@@ -5,11 +5,9 @@
 
 #include "prefs/Preferences.h"
 #include "support/Controls.h"
-#include "support/ModalGuard.h"
-#include "support/RecordingMessageBoxes.h"
+#include "support/MainWindowFixture.h"
 #include "support/RecordingShellOpener.h"
 #include "support/StoreFile.h"
-#include "support/TemporaryStore.h"
 #include "ui/main/Artwork.h"
 #include "ui/main/ImageArea.h"
 #include "ui/main/frmMain.h"
@@ -95,7 +93,7 @@ private:
 
 } // namespace
 
-class SettingsToolbarTest : public QObject {
+class SettingsToolbarTest : public QObject, protected test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -137,7 +135,6 @@ private:
     QWidget* converterPanel() const { return child(u"picConvert"_qs); }
     QLineEdit* result() const { return child<QLineEdit>(u"txtTo"_qs); }
 
-    void openWindow();
     void clickArea(int index) const;
     void clickButton(const QString& name) const { QTest::mouseClick(child(name), Qt::LeftButton); }
     void tick(int row) const;
@@ -146,33 +143,14 @@ private:
         return ui::LoadArtwork(kHoverArtwork[index], ratio).toImage();
     }
     int litArea() const;
-
-    std::optional<test::TemporaryStore> store_;
-    std::optional<test::ModalGuard> guard_;
-    test::RecordingMessageBoxes boxes_;
-    std::unique_ptr<ui::frmMain> window_;
 };
 
 void SettingsToolbarTest::init() {
-    store_.emplace();
-    guard_.emplace();
-    boxes_.boxes.clear();
-    openWindow();
+    openFixture();
 }
 
 void SettingsToolbarTest::cleanup() {
-    window_.reset();
-    QVERIFY2(guard_->seen.isEmpty(), qPrintable(guard_->seen.join(u", ")));
-    QCOMPARE(boxes_.boxes.size(), 0);
-    guard_.reset();
-    store_.reset();
-}
-
-void SettingsToolbarTest::openWindow() {
-    window_ = std::make_unique<ui::frmMain>(boxes_, [] {});
-    QCOMPARE(window_->Load(), std::nullopt);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    closeFixture(true);
 }
 
 void SettingsToolbarTest::clickArea(int index) const {

@@ -23,16 +23,10 @@
 #include <unistd.h>
 
 using namespace uc;
+using test::Store;
+using test::Stored;
 
 namespace {
-
-using Stored = QList<std::pair<const char16_t*, QString>>;
-
-void Store(const Stored& values) {
-    for (const auto& [name, text] : values) {
-        prefs::WritePreference(name, text);
-    }
-}
 
 template <typename T> T* Child(QWidget* window, const QString& name) {
     T* child = window->findChild<T*>(name);

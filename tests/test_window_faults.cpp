@@ -23,16 +23,10 @@
 #include <unistd.h>
 
 using namespace uc;
+using test::Store;
+using test::Stored;
 
 namespace {
-
-using Stored = QList<std::pair<const char16_t*, QString>>;
-
-void Store(const Stored& values) {
-    for (const auto& [name, text] : values) {
-        prefs::WritePreference(name, text);
-    }
-}
 
 // Whether another process holds the write lock on the store's folder.
 bool FolderLocked(const QString& folder) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "prefs/Preferences.h"
 #include "prefs/RegistryFile.h"
 
 #include <QFile>
+#include <QList>
+#include <QString>
+
 #include <optional>
+#include <utility>
 
 namespace uc::test {
 
@@ -15,6 +20,15 @@ inline std::optional<QByteArray> StoreSnapshot() {
         return std::nullopt;
     }
     return file.readAll();
+}
+
+using Stored = QList<std::pair<const char16_t*, QString>>;
+
+// Writes each preference through the program's own routine, in the order given.
+inline void Store(const Stored& values) {
+    for (const auto& [name, text] : values) {
+        prefs::WritePreference(name, text);
+    }
 }
 
 } // namespace uc::test

@@ -110,7 +110,8 @@ def pump(seconds):
 
 def main():
     args = sys.argv[1:]
-    app = find_application("unitconverter")
+    # The application is known by its desktop id, which is also its name.
+    app = find_application("org.quillmore.UnitConverter")
     for kind in (
         "object:state-changed:selected",
         "object:selection-changed",

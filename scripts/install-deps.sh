@@ -13,7 +13,7 @@ packages=(
   xvfb xauth xdotool xclip imagemagick x11-utils
   weston qt6-wayland
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian mandoc man-db
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main window on a real X server (run under xvfb-run): what only a window manager
 # or a real pointer shows. check_real_window.sh <unitconverter>
+#  - the window's class is the desktop entry's id, so that docks tie it to its launcher;
 #  - the border offers moving, minimising and closing, not resizing or maximising;
 #  - after a menu took the pointer's moves, a press on a category label marks that
 #    label, not the one the hover marker was left on;
@@ -41,6 +42,11 @@ pixel_becomes() {
     echo "pixel at $1,$2 twips is $seen, wanted $3" >&2
     return 1
 }
+
+# Instance and class: the instance stays the program's name, as X resources know it.
+class=$(xprop -id "$window" WM_CLASS)
+[ "$class" = 'WM_CLASS(STRING) = "unitconverter", "org.quillmore.UnitConverter"' ] ||
+    fail "window class: $class (wanted the class org.quillmore.UnitConverter, the desktop entry's id)"
 
 hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
 case "$hints" in

@@ -16,6 +16,11 @@ int main(int argc, char* argv[]) {
     uc::app::PlatformOverride platform(
         uc::app::ChoosePlatform(uc::app::PlatformEnvironment::Current(argc, argv)));
     QApplication app(argc, argv);
+    // The desktop entry's id names the window to the desktop, so that docks tie it to its
+    // launcher: the Wayland app_id comes from the desktop file name, the X11 window class
+    // from the application name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(UC_APP_ID));
+    QCoreApplication::setApplicationName(QStringLiteral(UC_APP_ID));
     platform.Restore();
     fonts.Wait();
 

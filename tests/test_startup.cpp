@@ -1,5 +1,6 @@
 // Starting the program in-process: the load sequence against what is stored, the close
-// sequence, the error box after an unreadable stored value, and a refused copy.
+// sequence, the error box after an unreadable stored value, a refused copy, and how
+// often the start reads the store.
 
 #include "app/modMain.h"
 #include "convert/Catalog.h"
@@ -9,9 +10,11 @@
 #include "support/RecordingMessageBoxes.h"
 #include "support/StoreFile.h"
 #include "support/TemporaryStore.h"
+#include "ui/main/StoredValues.h"
 #include "ui/main/frmMain.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -20,6 +23,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 using namespace uc;
@@ -64,6 +68,42 @@ private:
     int fd_;
 };
 
+// Counts the opens of the store file from its creation on. The closes are watched too:
+// inotify merges an event with an identical one still queued, and an open then follows a
+// close.
+class StoreOpens {
+public:
+    StoreOpens() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(fd_, QFile::encodeName(prefs::StoreFilePath()).constData(),
+                          IN_OPEN | IN_CLOSE);
+    }
+    ~StoreOpens() { ::close(fd_); }
+
+    int Count() {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = ::read(fd_, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<inotify_event*>(at);
+                count_ += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count_;
+    }
+
+private:
+    int fd_;
+    int count_ = 0;
+};
+
+void WriteStoreFile(const QByteArray& bytes) {
+    QDir().mkpath(prefs::StoreDirectory());
+    QFile file(prefs::StoreFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 } // namespace
 
 class StartupTest : public QObject {
@@ -88,6 +128,9 @@ private slots:
     void versionCaption();
     void secondCopy_data();
     void secondCopy();
+    void storeReadOncePerStart();
+    void snapshotReadsAsTheStore_data();
+    void snapshotReadsAsTheStore();
 
 private:
     std::optional<test::TemporaryStore> store_;
@@ -342,6 +385,57 @@ void StartupTest::secondCopy() {
         QVERIFY(boxes.boxes.isEmpty());
     }
     QCOMPARE(test::StoreSnapshot(), before);
+}
+
+void StartupTest::storeReadOncePerStart() {
+    Store({{prefs::kTopMost, u"0"_qs},
+           {prefs::kSavePositionOnScreen, u"1"_qs},
+           {prefs::kRunManyCopies, u"1"_qs},
+           {prefs::kRoundResult, u"1"_qs},
+           {prefs::kMainLeft, u"4530"_qs},
+           {prefs::kMainTop, u"3000"_qs}});
+    StoreOpens opens;
+    test::RecordingMessageBoxes boxes;
+    const auto program = app::Main(boxes);
+    QVERIFY(program);
+    // One read for the single-copy rule, one for the whole load sequence.
+    QCOMPARE(opens.Count(), 2);
+    QCOMPARE(program->window->pos(), QPoint(302, 200));
+}
+
+void StartupTest::snapshotReadsAsTheStore_data() {
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray header = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quillmore Ostrand\\"
+                              "Unit Converter 3.5\\Preferences]\n";
+    QTest::newRow("no store") << QByteArray();
+    QTest::newRow("all six") << header + "\"TopMost\"=\"1\"\n\"SavePositionOnScreen\"=\"0\"\n"
+                                         "\"RunManyCopies\"=\"1\"\n\"RoundResult\"=\"0\"\n"
+                                         "\"MainLeft\"=\"4530\"\n\"MainTop\"=\"-120\"\n";
+    QTest::newRow("names and key in other case")
+        << QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\SOFTWARE\\quillmore ostrand\\"
+                      "unit converter 3.5\\preferences]\n\"topmost\"=\"1\"\n\"MAINTOP\"=\"7\"\n");
+    QTest::newRow("empty text, blanks, Cyrillic")
+        << header + "\"TopMost\"=\"\"\n\"RoundResult\"=\" "
+                    "1\"\n\"MainTop\"=\"\xd1\x82\xd1\x80\xd0\xb8\"\n";
+    QTest::newRow("Windows-1251") << header + "\"MainTop\"=\"\xf2\xf0\xe8\"\n";
+    QTest::newRow("numbers and bytes are no text")
+        << header + "\"TopMost\"=dword:00000001\n\"RoundResult\"=hex:31,00\n";
+    QTest::newRow("text up to its NUL") << header + "\"MainLeft\"=hex(1):34,35,00,39,00\n";
+    QTest::newRow("other keys only")
+        << QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\"TopMost\"=\"1\"\n");
+}
+
+void StartupTest::snapshotReadsAsTheStore() {
+    QFETCH(QByteArray, file);
+    if (!file.isEmpty()) {
+        WriteStoreFile(file);
+    }
+    const ui::StoredPreferences stored = ui::StoredPreferences::Read();
+    for (const char16_t* name :
+         {prefs::kTopMost, prefs::kSavePositionOnScreen, prefs::kRunManyCopies, prefs::kRoundResult,
+          prefs::kMainLeft, prefs::kMainTop}) {
+        QCOMPARE(stored.Value(name), prefs::ReadPreference(name));
+    }
 }
 
 QTEST_MAIN(StartupTest)

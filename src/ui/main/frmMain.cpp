@@ -166,14 +166,16 @@ QString frmMain::VersionCaption(int major, int minor, int revision) {
 }
 
 std::optional<AppError> frmMain::Load() {
+    // Every value the load looks at, from one read of the store.
+    const StoredPreferences stored = StoredPreferences::Read();
     lblVersion_->setText(VersionCaption(version::kMajor, version::kMinor, version::kRevision));
     SelectCategory(QStringLiteral("mtLenght"));
-    std::optional<AppError> firstError = picProgramSettings_->LoadCheckBoxes();
+    std::optional<AppError> firstError = picProgramSettings_->LoadCheckBoxes(stored);
 
     // Set before the window is first shown, when the hint costs nothing.
-    setWindowFlag(Qt::WindowStaysOnTopHint, StoredTextIs(prefs::kTopMost, u"1"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, stored.Value(prefs::kTopMost) == QStringView(u"1"));
 
-    std::optional<AppError> positionError = ApplyPosition();
+    std::optional<AppError> positionError = ApplyPosition(stored);
     if (!firstError) {
         firstError = positionError;
     }
@@ -182,19 +184,18 @@ std::optional<AppError> frmMain::Load() {
     return firstError;
 }
 
-std::optional<AppError> frmMain::ApplyPosition() {
-    if (!StoredTextIs(prefs::kSavePositionOnScreen, u"1")) {
+std::optional<AppError> frmMain::ApplyPosition(const StoredPreferences& stored) {
+    if (stored.Value(prefs::kSavePositionOnScreen) != QStringView(u"1")) {
         CentreOnScreen();
         return std::nullopt;
     }
     std::optional<AppError> firstError;
     AppError error;
-    const std::optional<float> left =
-        SingleFromText(prefs::ReadPreference(prefs::kMainLeft), error);
+    const std::optional<float> left = SingleFromText(stored.Value(prefs::kMainLeft), error);
     if (!left) {
         firstError = error;
     }
-    const std::optional<float> top = SingleFromText(prefs::ReadPreference(prefs::kMainTop), error);
+    const std::optional<float> top = SingleFromText(stored.Value(prefs::kMainTop), error);
     if (!top && !firstError) {
         firstError = error;
     }

@@ -1,26 +1,53 @@
 #include "FontConfigWarmUp.h"
 
+#include "ui/main/FontFamilies.h"
+
 #ifdef UC_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
 namespace uc::app {
 
-FontConfigWarmUp::FontConfigWarmUp() {
+namespace {
+
 #ifdef UC_HAVE_FONTCONFIG
-    // Qt reads the configuration through FcInit() too, and then finds it read.
-    thread_ = std::thread([] { FcInit(); });
-#endif
-}
-
-FontConfigWarmUp::~FontConfigWarmUp() {
-    Wait();
-}
-
-void FontConfigWarmUp::Wait() {
-    if (thread_.joinable()) {
-        thread_.join();
+// The family of the font that fontconfig matches to `family`, as Qt's own search for a
+// stand-in would find it.
+QString MatchedFamily(const char16_t* family) {
+    FcPattern* pattern = FcPatternCreate();
+    if (pattern == nullptr) {
+        return {};
     }
+    const QByteArray name = QString::fromUtf16(family).toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    QString matched;
+    FcChar8* text = nullptr;
+    if (match != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &text) == FcResultMatch) {
+        matched = QString::fromUtf8(reinterpret_cast<const char*>(text));
+    }
+    if (match != nullptr) {
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return matched;
+}
+#endif
+
+} // namespace
+
+FontStandIns ReadFontConfiguration() {
+    FontStandIns standIns;
+#ifdef UC_HAVE_FONTCONFIG
+    if (FcInit()) {
+        standIns.window = MatchedFamily(ui::kWindowFontFamily);
+        standIns.menu = MatchedFamily(ui::kMenuFontFamily);
+    }
+#endif
+    return standIns;
 }
 
 } // namespace uc::app

@@ -1,6 +1,5 @@
-#include "app/FontConfigWarmUp.h"
 #include "app/MessageLog.h"
-#include "app/PlatformChoice.h"
+#include "app/StartUp.h"
 #include "app/TerminationSignals.h"
 #include "app/modMain.h"
 #include "platform/QtMessageBoxes.h"
@@ -12,12 +11,9 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
-    uc::app::FontConfigWarmUp fonts;
-    uc::app::PlatformOverride platform(
-        uc::app::ChoosePlatform(uc::app::PlatformEnvironment::Current(argc, argv)));
+    uc::app::StartUp startUp(argc, argv);
     QApplication app(argc, argv);
-    platform.Restore();
-    fonts.Wait();
+    startUp.ApplicationMade();
 
     std::unique_ptr<uc::MessageBoxes> boxes;
     // Tests that start this program read its messages from a file instead of boxes.

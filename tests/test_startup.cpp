@@ -2,6 +2,7 @@
 // sequence, the error box after an unreadable stored value, a refused copy, and how
 // often the start reads the store.
 
+#include "app/FontConfigWarmUp.h"
 #include "app/modMain.h"
 #include "convert/Catalog.h"
 #include "convert/NumberText.h"
@@ -10,6 +11,7 @@
 #include "support/RecordingMessageBoxes.h"
 #include "support/StoreFile.h"
 #include "support/TemporaryStore.h"
+#include "ui/main/FontFamilies.h"
 #include "ui/main/StoredValues.h"
 #include "ui/main/frmMain.h"
 
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -97,6 +100,16 @@ private:
     int count_ = 0;
 };
 
+// `text` drawn in `font`, black on white.
+QImage Drawn(const QFont& font, const QString& text) {
+    QImage image(400, 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(2, 18, text);
+    return image;
+}
+
 void WriteStoreFile(const QByteArray& bytes) {
     QDir().mkpath(prefs::StoreDirectory());
     QFile file(prefs::StoreFilePath());
@@ -131,6 +144,9 @@ private slots:
     void storeReadOncePerStart();
     void snapshotReadsAsTheStore_data();
     void snapshotReadsAsTheStore();
+    void standInFamiliesDrawAlike_data();
+    void standInFamiliesDrawAlike();
+    void windowAsksForTheStandIns();
 
 private:
     std::optional<test::TemporaryStore> store_;
@@ -436,6 +452,57 @@ void StartupTest::snapshotReadsAsTheStore() {
           prefs::kMainLeft, prefs::kMainTop}) {
         QCOMPARE(stored.Value(name), prefs::ReadPreference(name));
     }
+}
+
+void StartupTest::standInFamiliesDrawAlike_data() {
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("stretch");
+    QTest::newRow("window") << false << 11 << int(QFont::Unstretched);
+    QTest::newRow("unit lists") << false << 11 << int(QFont::Condensed);
+    QTest::newRow("menu") << true << 13 << int(QFont::Unstretched);
+}
+
+void StartupTest::standInFamiliesDrawAlike() {
+    QFETCH(bool, menu);
+    QFETCH(int, pixels);
+    QFETCH(int, stretch);
+    const app::FontStandIns standIns = app::ReadFontConfiguration();
+    const QString standIn = menu ? standIns.menu : standIns.window;
+    if (standIn.isEmpty()) {
+        QSKIP("no font configuration to ask");
+    }
+    auto font = [&](const QString& family) {
+        QFont made(family);
+        made.setPixelSize(pixels);
+        made.setStretch(stretch);
+        if (menu) {
+            made.setStyleHint(QFont::TypeWriter);
+        }
+        return made;
+    };
+    const QFont named =
+        font(QString::fromUtf16(menu ? ui::kMenuFontFamily : ui::kWindowFontFamily));
+    const QFont installed = font(standIn);
+    QCOMPARE(QFontInfo(installed).family(), QFontInfo(named).family());
+    QCOMPARE(QFontInfo(installed).styleName(), QFontInfo(named).styleName());
+    const QString text = u"Область величин: Сантиметр в секунду в квадрате 1,5"_qs;
+    QCOMPARE(Drawn(installed, text), Drawn(named, text));
+}
+
+void StartupTest::windowAsksForTheStandIns() {
+    ui::UseInstalledFamily(ui::kWindowFontFamily, u"Stand-in Sans"_qs);
+    ui::UseInstalledFamily(ui::kMenuFontFamily, u"Stand-in Mono"_qs);
+    test::RecordingMessageBoxes boxes;
+    auto window = std::make_unique<ui::frmMain>(boxes, [] {});
+    ui::UseInstalledFamily(ui::kWindowFontFamily, QString());
+    ui::UseInstalledFamily(ui::kMenuFontFamily, QString());
+    QCOMPARE(window->font().family(), u"Stand-in Sans"_qs);
+    QCOMPARE(Child<QRadioButton>(window.get(), Slot("From", 1))->font().family(),
+             u"Stand-in Sans"_qs);
+    QCOMPARE(Child<QLabel>(window.get(), u"lblMenu01"_qs)->font().family(), u"Stand-in Mono"_qs);
+    // Forgotten again: the families as named.
+    QCOMPARE(ui::FontFamily(ui::kWindowFontFamily), u"MS Sans Serif"_qs);
 }
 
 QTEST_MAIN(StartupTest)

@@ -4,6 +4,7 @@
 #include "Artwork.h"
 #include "CategoryMenu.h"
 #include "ConverterPanel.h"
+#include "FontFamilies.h"
 #include "KeyboardShortcuts.h"
 #include "QuantityKeyFilter.h"
 #include "SettingsPanel.h"
@@ -81,7 +82,7 @@ frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
     platform::KeepFixedBorder(this);
     // Sizes in pixels, like the layout, so that the captions fit whatever the screen's
     // dots per inch.
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    QFont windowFont(FontFamily(kWindowFontFamily));
     windowFont.setPixelSize(11);
     setFont(windowFont);
     setMouseTracking(true);

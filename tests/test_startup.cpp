@@ -147,6 +147,7 @@ private slots:
     void standInFamiliesDrawAlike_data();
     void standInFamiliesDrawAlike();
     void windowAsksForTheStandIns();
+    void iconFollowsTheFirstPaint();
 
 private:
     std::optional<test::TemporaryStore> store_;
@@ -503,6 +504,16 @@ void StartupTest::windowAsksForTheStandIns() {
     QCOMPARE(Child<QLabel>(window.get(), u"lblMenu01"_qs)->font().family(), u"Stand-in Mono"_qs);
     // Forgotten again: the families as named.
     QCOMPARE(ui::FontFamily(ui::kWindowFontFamily), u"MS Sans Serif"_qs);
+}
+
+void StartupTest::iconFollowsTheFirstPaint() {
+    test::RecordingMessageBoxes boxes;
+    const auto program = app::Main(boxes);
+    // Not sent to the display before the window is mapped and drawn, where its 360 KB
+    // would hold up the first pixels.
+    QVERIFY(program->window->windowIcon().availableSizes().isEmpty());
+    QVERIFY(QTest::qWaitForWindowExposed(program->window.get()));
+    QTRY_COMPARE(program->window->windowIcon().availableSizes().size(), 7);
 }
 
 QTEST_MAIN(StartupTest)

@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
@@ -73,7 +74,6 @@ frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
     : boxes_(boxes), exitRoutine_(std::move(exitRoutine)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromUtf16(kProgramTitle));
-    setWindowIcon(ProgramIcon());
     // A fixed single border: it can be minimised, never resized or maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -254,6 +254,12 @@ void frmMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     background_.Paint(painter);
+    if (!iconGiven_) {
+        iconGiven_ = true;
+        // The icon's seven sizes are some 360 KB for the display: given once the first
+        // pixels are on the screen, they do not hold them up.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
+    }
 }
 
 void frmMain::SelectCategory(const QString& id) {

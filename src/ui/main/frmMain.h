@@ -87,6 +87,7 @@ private:
     convert::ConversionEngine engine_;
     convert::StoredRounding rounding_;
     Backdrop background_;
+    bool iconGiven_ = false;
 
     QString CurrentCategory;
     QString FromUnit;

@@ -8,23 +8,24 @@
 
 namespace uc::app {
 
-// What the program does around making its application object, shared by everything that
-// starts the program the way it starts itself:
+// What the program does around making its application object:
 //
 //     StartUp startUp(argc, argv);
 //     QApplication app(argc, argv);
 //     startUp.ApplicationMade();
 //
-// The platform choice goes into the environment before the font warm-up thread starts
-// and comes out only once that thread has ended: fontconfig reads the environment there,
-// and POSIX lets no thread change the environment while another reads it.
+// It chooses the windowing platform and reads the font configuration on a thread of its
+// own while the application object connects to the display. The platform choice goes
+// into the environment before that thread starts and comes out only once the thread has
+// ended: fontconfig reads the environment there, and no thread may change the
+// environment while another reads it.
 class StartUp {
 public:
     // The work of the warm-up thread; tests hand in their own.
     using WarmUp = std::function<void()>;
 
-    StartUp(int argc, const char* const* argv);
-    StartUp(int argc, const char* const* argv, WarmUp warmUp);
+    explicit StartUp(int argc, const char* const* argv);
+    explicit StartUp(int argc, const char* const* argv, WarmUp warmUp);
     ~StartUp();
     StartUp(const StartUp&) = delete;
     StartUp& operator=(const StartUp&) = delete;

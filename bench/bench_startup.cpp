@@ -1,224 +1,484 @@
-// Start-up cost of the main window: from constructing QApplication to the window loaded
-// and first painted, and the process's peak memory, against two references started the
-// same way: a bare QWidget of the same size, and the same bare window showing as many
-// labels as the main window shows captions, in the same fonts. The second is the floor
-// for a window that draws text; the goal is at most 1.10 times it, in time and in
-// memory. Each start is a fresh process (this program run with --child), so that
-// nothing is warm but the disk cache; the three kinds take turns.
-//   build/bench/bench_startup            (offscreen)
-//   QT_QPA_PLATFORM=xcb xvfb-run -a build/bench/bench_startup
+// Start-up as a person sees it: from the exec of the program to its window on the screen
+// (MapNotify) and to the window's first drawn pixels (the first DAMAGE event on it),
+// timed from outside through the X server, and the peak memory (VmHWM) once the started
+// process has gone quiet. The program and the text window (bench_text_window: the main
+// window's sixty captions as labels, in its fonts) are started in turns, each round in
+// the other order, with private XDG folders, a typical store and no session bus, so that
+// a paired comparison sees the same machine. Goals: first pixels at most 1.05 times the
+// text window (paired median), peak memory at most 1.10 times.
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_startup [--rounds N]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_startup --callgrind
+// --callgrind runs each once under callgrind instead and counts the instructions of every
+// thread up to the end of the window's first flush (QBackingStore::flush) to the X
+// server: the same figures on a busy machine as on a quiet one.
 
 #include "Samples.h"
 
-#include "app/FontConfigWarmUp.h"
-#include "app/PlatformChoice.h"
-#include "app/modMain.h"
-#include "convert/Catalog.h"
-#include "platform/QtMessageBoxes.h"
-#include "ui/main/frmMain.h"
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
 
-#include <QApplication>
-#include <QLabel>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
-
-#include <benchmark/benchmark.h>
-
-#include <array>
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <sstream>
+#include <stdexcept>
 #include <string>
-#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+namespace fs = std::filesystem;
 
-// Reports the time of the first paint of `target`, once the paint has been handled.
-class FirstPaint : public QObject {
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Ends the run, removing the private folders on the way out.
+[[noreturn]] void Fail(const std::string& message) {
+    throw std::runtime_error(message);
+}
+
+// One start of one binary, as seen from outside.
+struct Sample {
+    double mapMs = 0;
+    double firstPixelsMs = 0;
+    double peakMiB = 0;
+};
+
+// The private folders every start gets, and the store the program finds in them.
+class Sandbox {
 public:
-    FirstPaint(QWidget* target, Clock::time_point start) : start_(start) {
-        target->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, [this] { Finish(); });
+    Sandbox() {
+        char pattern[] = "/tmp/bench_startup.XXXXXX";
+        if (mkdtemp(pattern) == nullptr) {
+            Fail("cannot make a temporary folder");
         }
-        return false;
+        root_ = pattern;
+        for (const char* folder : {"config", "runtime", "cache", "data", "state"}) {
+            fs::create_directory(root_ / folder);
+            fs::permissions(root_ / folder, fs::perms::owner_all);
+        }
+        // A store as a user who has pressed Ok once and keeps the position has it.
+        fs::create_directory(root_ / "config/quillmore-unit-converter");
+        std::ofstream(root_ / "config/quillmore-unit-converter/registry.reg")
+            << "REGEDIT4\n\n"
+               "[HKEY_CURRENT_USER\\Software\\Quillmore Ostrand\\Unit Converter 3.5\\"
+               "Preferences]\n"
+               "\"TopMost\"=\"0\"\n\"SavePositionOnScreen\"=\"1\"\n\"RunManyCopies\"=\"1\"\n"
+               "\"RoundResult\"=\"1\"\n\"MainLeft\"=\"4530\"\n\"MainTop\"=\"3000\"\n";
+    }
+    ~Sandbox() {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    const fs::path& root() const { return root_; }
+
+    // This process's environment with the private folders, the X11 platform and a
+    // session bus address that refuses at once: the same for every start.
+    std::vector<std::string> Environment() const {
+        static const std::vector<std::string> kReplaced = {
+            "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME",           "XDG_DATA_HOME",
+            "XDG_STATE_HOME",  "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER",
+            "WAYLAND_DISPLAY", "UC_MESSAGE_LOG"};
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text = *entry;
+            const std::string name = text.substr(0, text.find('='));
+            if (std::find(kReplaced.begin(), kReplaced.end(), name) == kReplaced.end()) {
+                environment.push_back(text);
+            }
+        }
+        const std::string root = root_.string();
+        environment.push_back("XDG_CONFIG_HOME=" + root + "/config");
+        environment.push_back("XDG_RUNTIME_DIR=" + root + "/runtime");
+        environment.push_back("XDG_CACHE_HOME=" + root + "/cache");
+        environment.push_back("XDG_DATA_HOME=" + root + "/data");
+        environment.push_back("XDG_STATE_HOME=" + root + "/state");
+        environment.push_back("QT_QPA_PLATFORM=xcb");
+        environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + root + "/no-bus");
+        return environment;
     }
 
 private:
-    void Finish() const {
-        const auto elapsed =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start_).count();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        std::printf("%lld %ld\n", static_cast<long long>(elapsed), usage.ru_maxrss);
-        std::fflush(stdout);
-        _exit(0);
-    }
-
-    Clock::time_point start_;
-    bool seen_ = false;
+    fs::path root_;
 };
 
-// The captions the main window shows when it opens, as plain labels: the menu's heading
-// and twelve categories in the menu's font, and in the window's font the twenty length
-// units of both lists (in its condensed face, as there), three frame captions, the
-// button, the version line and the quantity.
-void AddCaptions(QWidget& window) {
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPixelSize(11);
-    window.setFont(windowFont);
-    QFont menuFont(QStringLiteral("Courier New"));
-    menuFont.setPixelSize(13);
-    menuFont.setStyleHint(QFont::TypeWriter);
-    QFont unitFont = windowFont;
-    unitFont.setStretch(QFont::Condensed);
-    std::array<int, 4> tops{}; // of the next label in each of four columns
-    auto add = [&](const QString& text, const QFont* font, int column) {
-        auto* label = new QLabel(text, &window);
-        if (font != nullptr) {
-            label->setFont(*font);
-        }
-        label->setGeometry(150 * column, tops[column], 150, 16);
-        tops[column] += 20;
-    };
-    add(QStringLiteral("Область величин:"), &menuFont, 0);
-    for (const uc::convert::Category* category : uc::convert::MenuOrder()) {
-        add(QString::fromUtf16(category->menuCaption), &menuFont, 0);
+pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& env) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
     }
-    const uc::convert::Category& length = *uc::convert::MenuOrder().front();
-    for (int side = 0; side < 2; ++side) {
-        for (int row = 0; row < length.unitCount(); ++row) {
-            add(length.unitName(row).toString(), &unitFont, 1 + side);
-        }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& entry : env) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
     }
-    for (const char16_t* text :
-         {u"Количество величин:", u"Из:", u"В:", u"Конвертировать", u"v.3.5.1 build 205.", u"1"}) {
-        add(QString::fromUtf16(text), nullptr, 3);
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+        Fail("cannot start " + arguments[0]);
     }
+    return pid;
 }
 
-int RunChild(const std::string& what, int argc, char* argv[]) {
-    const Clock::time_point start = Clock::now();
-    if (what == "bare" || what == "text") {
-        QApplication app(argc, argv);
-        QWidget window;
-        window.setFixedSize(617, 457);
-        if (what == "text") {
-            AddCaptions(window);
+// A field of /proc/<pid>/status in kB, or nothing.
+std::optional<long> StatusKiB(pid_t pid, const std::string& field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::stol(line.substr(field.size() + 1));
         }
-        FirstPaint paint(&window, start);
-        window.show();
-        return app.exec();
     }
-    // The program's own start, as main.cpp does it.
-    uc::app::FontConfigWarmUp fonts;
-    uc::app::PlatformOverride platform(
-        uc::app::ChoosePlatform(uc::app::PlatformEnvironment::Current(argc, argv)));
-    QApplication app(argc, argv);
-    platform.Restore();
-    fonts.Wait();
-    uc::platform::QtMessageBoxes boxes;
-    const auto program = uc::app::Main(boxes);
-    if (!program) {
-        return 1;
-    }
-    FirstPaint paint(program->window.get(), start);
-    program->window->update();
-    return app.exec();
+    return std::nullopt;
 }
 
-std::string g_self;
-std::map<std::string, std::vector<double>> g_times;  // milliseconds
-std::map<std::string, std::vector<double>> g_memory; // megabytes
-
-void Startup(benchmark::State& state, const std::string& what) {
-    const std::string command = g_self + " --child=" + what;
-    for (auto _ : state) {
-        FILE* child = popen(command.c_str(), "r");
-        long long nanoseconds = 0;
-        long kilobytes = 0;
-        const bool read =
-            child != nullptr && std::fscanf(child, "%lld %ld", &nanoseconds, &kilobytes) == 2;
-        if (child != nullptr) {
-            pclose(child);
+// The CPU time of a process and all its threads, in clock ticks.
+long long CpuTicks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos) {
+        return -1;
+    }
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    long long utime = 0;
+    long long stime = 0;
+    // Fields after the name: state is the 3rd field of the line, utime the 14th.
+    for (int index = 3; index <= 15 && fields >> field; ++index) {
+        if (index == 14) {
+            utime = std::stoll(field);
+        } else if (index == 15) {
+            stime = std::stoll(field);
         }
-        if (!read) {
-            state.SkipWithError("the child reported nothing");
+    }
+    return utime + stime;
+}
+
+void Stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (Clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
             return;
         }
-        state.SetIterationTime(static_cast<double>(nanoseconds) * 1e-9);
-        g_times[what].push_back(static_cast<double>(nanoseconds) * 1e-6);
-        g_memory[what].push_back(static_cast<double>(kilobytes) / 1024.0);
+        std::this_thread::sleep_for(milliseconds(5));
     }
-    state.counters["median_ms"] = Percentile(g_times[what], 0.5);
-    state.counters["peak_rss_MB"] = Percentile(g_memory[what], 0.5);
+}
+
+// The watcher: sees every top-level window the started process makes, maps and draws.
+class Display {
+public:
+    Display() {
+        connection_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection_)) {
+            Fail("no X display (run under xvfb-run -a)");
+        }
+        const xcb_query_extension_reply_t* damage =
+            xcb_get_extension_data(connection_, &xcb_damage_id);
+        if (damage == nullptr || !damage->present) {
+            Fail("the X server has no DAMAGE extension");
+        }
+        damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+        free(xcb_damage_query_version_reply(connection_,
+                                            xcb_damage_query_version(connection_, 1, 1), nullptr));
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+    }
+    ~Display() { xcb_disconnect(connection_); }
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // Starts `arguments`, waits for its window to be mapped and drawn, then for the
+    // process to go quiet, reads its peak memory and stops it. `patience` scales the
+    // waits, for a process that runs under a simulator.
+    Sample Time(const std::vector<std::string>& arguments, const std::vector<std::string>& env,
+                int patience = 1) {
+        Drain();
+        Sample sample;
+        const Clock::time_point start = Clock::now();
+        const pid_t pid = Spawn(arguments, env);
+        xcb_window_t mapped = XCB_WINDOW_NONE;
+        bool drawn = false;
+        const Clock::time_point deadline = start + std::chrono::seconds(10 * patience);
+        while (!drawn) {
+            xcb_generic_event_t* event = Next(deadline);
+            if (event == nullptr) {
+                Stop(pid);
+                Fail(arguments.back() + ": no window was drawn in time");
+            }
+            const Clock::time_point seen = Clock::now();
+            const uint8_t type = event->response_type & 0x7F;
+            if (type == XCB_CREATE_NOTIFY) {
+                // Watched from its creation: the first pixels come after the map.
+                const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+                xcb_damage_create(connection_, xcb_generate_id(connection_), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(connection_);
+            } else if (type == XCB_MAP_NOTIFY && mapped == XCB_WINDOW_NONE) {
+                const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+                if (!map->override_redirect) {
+                    mapped = map->window;
+                    sample.mapMs = Ms(seen - start);
+                }
+            } else if (type == damageEvent_ && mapped != XCB_WINDOW_NONE) {
+                const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+                if (damage->drawable == mapped) {
+                    sample.firstPixelsMs = Ms(seen - start);
+                    drawn = true;
+                }
+            }
+            free(event);
+        }
+        // Quiet: no CPU time used for 200 ms (a few seconds at most).
+        long long ticks = CpuTicks(pid);
+        const Clock::time_point settleDeadline = Clock::now() + std::chrono::seconds(3 * patience);
+        for (int quiet = 0; quiet < 4 && Clock::now() < settleDeadline;) {
+            std::this_thread::sleep_for(milliseconds(50 * patience));
+            Drain();
+            const long long now = CpuTicks(pid);
+            quiet = now == ticks ? quiet + 1 : 0;
+            ticks = now;
+        }
+        sample.peakMiB = static_cast<double>(StatusKiB(pid, "VmHWM").value_or(0)) / 1024.0;
+        Stop(pid);
+        return sample;
+    }
+
+private:
+    // The next event, or null once `deadline` has passed.
+    xcb_generic_event_t* Next(Clock::time_point deadline) {
+        for (;;) {
+            if (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+                return event;
+            }
+            if (xcb_connection_has_error(connection_)) {
+                Fail("lost the X display");
+            }
+            const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0) {
+                return nullptr;
+            }
+            pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
+            poll(&fd, 1, static_cast<int>(left.count()));
+        }
+    }
+
+    void Drain() {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            free(event);
+        }
+    }
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+    uint8_t damageEvent_ = 0;
+};
+
+struct Kind {
+    const char* name;
+    const char* stem; // of its files
+    std::string path;
+};
+
+std::string Spread(const std::vector<double>& samples, const char* format) {
+    char text[96];
+    const std::string pattern = std::string(format) + " (" + format + " to " + format + ")";
+    std::snprintf(text, sizeof text, pattern.c_str(), Percentile(samples, 0.5),
+                  Percentile(samples, 0.1), Percentile(samples, 0.9));
+    return text;
+}
+
+int Timings(Display& display, const Sandbox& sandbox, const std::vector<Kind>& kinds, int rounds) {
+    const std::vector<std::string> env = sandbox.Environment();
+    // One start of each, not counted, so that every counted start finds warm caches.
+    for (const Kind& kind : kinds) {
+        display.Time({kind.path}, env);
+    }
+    std::map<std::string, std::vector<Sample>> samples;
+    for (int round = 0; round < rounds; ++round) {
+        // Each round in the other order, so that neither always starts second.
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            const Kind& kind = kinds[round % 2 == 0 ? i : kinds.size() - 1 - i];
+            samples[kind.name].push_back(display.Time({kind.path}, env));
+        }
+    }
+
+    const std::vector<Sample>& ours = samples[kinds[0].name];
+    const std::vector<Sample>& floor = samples[kinds[1].name];
+    struct Measure {
+        const char* name;
+        double Sample::*field;
+        const char* unit;
+        double goal;
+    };
+    const Measure measures[] = {{"exec to map", &Sample::mapMs, "ms", 0},
+                                {"exec to first pixels", &Sample::firstPixelsMs, "ms", 1.05},
+                                {"peak memory (VmHWM)", &Sample::peakMiB, "MiB", 1.10}};
+    std::printf("%d rounds, the program and the text window in turns; median (10th to 90th "
+                "percentile)\n\n",
+                rounds);
+    std::printf("%-22s %-26s %-26s %s\n", "", kinds[0].name, kinds[1].name, "paired ratio");
+    for (const Measure& measure : measures) {
+        std::vector<double> a;
+        std::vector<double> b;
+        std::vector<double> ratio;
+        for (int round = 0; round < rounds; ++round) {
+            a.push_back(ours[round].*measure.field);
+            b.push_back(floor[round].*measure.field);
+            ratio.push_back(b.back() > 0 ? a.back() / b.back() : 0);
+        }
+        std::string goal;
+        if (measure.goal > 0) {
+            char text[32];
+            std::snprintf(text, sizeof text, "  goal <= %.2f", measure.goal);
+            goal = text;
+        }
+        std::printf("%-22s %-26s %-26s %s%s\n", measure.name,
+                    (Spread(a, "%.1f") + " " + measure.unit).c_str(),
+                    (Spread(b, "%.1f") + " " + measure.unit).c_str(), Spread(ratio, "%.3f").c_str(),
+                    goal.c_str());
+    }
+    return 0;
+}
+
+// The instruction count of each thread, from callgrind's files: the main thread's from
+// the start to the end of the first flush of a window to the X server (the first dump,
+// "<stem>.<pid>.1-01"), every other thread's to the end of the process ("<stem>.<pid>-NN"):
+// those threads have done their part by the first flush, or do little after it.
+std::vector<long long> InstructionsToFirstFlush(const fs::path& folder, const std::string& stem) {
+    std::map<std::string, long long> threads; // by thread number, "01" the main thread
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(stem + ".", 0) != 0) {
+            continue;
+        }
+        const std::string rest = name.substr(stem.size() + 1); // <pid>.1-01 or <pid>-NN
+        const std::size_t dash = rest.find('-');
+        if (dash == std::string::npos) {
+            continue;
+        }
+        const std::string thread = rest.substr(dash + 1);
+        const bool firstDump = rest.compare(dash - 2, 2, ".1") == 0;
+        const bool atExit = rest.find('.') == std::string::npos;
+        if (!(thread == "01" ? firstDump : atExit)) {
+            continue;
+        }
+        std::ifstream file(entry.path());
+        std::string line;
+        while (std::getline(file, line)) {
+            if (line.rfind("summary:", 0) == 0) {
+                threads[thread] = std::stoll(line.substr(line.find(':') + 1));
+            }
+        }
+    }
+    std::vector<long long> counts;
+    if (threads.count("01") == 0) {
+        return counts;
+    }
+    for (const auto& [thread, count] : threads) {
+        counts.push_back(count);
+    }
+    return counts;
+}
+
+int Instructions(Display& display, const Sandbox& sandbox, const std::vector<Kind>& kinds) {
+    const std::vector<std::string> env = sandbox.Environment();
+    const fs::path folder = sandbox.root() / "callgrind";
+    fs::create_directory(folder);
+    std::printf("instructions (millions): the main thread's from exec to the end of the "
+                "window's first flush, the other threads' in all\n");
+    std::map<std::string, long long> mainThread;
+    std::map<std::string, long long> all;
+    for (const Kind& kind : kinds) {
+        const std::string stem = kind.stem;
+        display.Time({"valgrind", "--tool=callgrind", "--separate-threads=yes",
+                      "--dump-after=QBackingStore::flush*",
+                      "--callgrind-out-file=" + (folder / stem).string() + ".%p",
+                      "--log-file=" + (folder / stem).string() + ".log", kind.path},
+                     env, 20);
+        const std::vector<long long> counts = InstructionsToFirstFlush(folder, stem);
+        if (counts.empty()) {
+            Fail(std::string(kind.name) + ": callgrind wrote no first flush");
+        }
+        std::printf("  %-12s main %.1f", kind.name, static_cast<double>(counts.front()) / 1e6);
+        long long sum = 0;
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            sum += std::max(counts[i], 0LL);
+            if (i > 0) {
+                std::printf(", thread %zu %.1f", i + 1, static_cast<double>(counts[i]) / 1e6);
+            }
+        }
+        std::printf(", all %.1f\n", static_cast<double>(sum) / 1e6);
+        mainThread[kind.name] = counts.front();
+        all[kind.name] = sum;
+    }
+    std::printf("ratio: main thread %.3f, all threads %.3f\n",
+                static_cast<double>(mainThread[kinds[0].name]) / mainThread[kinds[1].name],
+                static_cast<double>(all[kinds[0].name]) / all[kinds[1].name]);
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    int rounds = 40;
+    bool callgrind = false;
+    std::vector<Kind> kinds = {{"program", "program", UC_PROGRAM},
+                               {"text window", "text-window", UC_TEXT_WINDOW}};
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--child=", 8) == 0) {
-            return RunChild(argv[i] + 8, argc, argv);
+        const std::string argument = argv[i];
+        if (argument == "--rounds" && i + 1 < argc) {
+            rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (argument == "--callgrind") {
+            callgrind = true;
+        } else if (argument == "--program" && i + 1 < argc) {
+            kinds[0].path = argv[++i];
+        } else if (argument == "--text-window" && i + 1 < argc) {
+            kinds[1].path = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: bench_startup [--rounds N] [--callgrind] [--program PATH] "
+                                 "[--text-window PATH]\n");
+            return 2;
         }
     }
-    // The children start with a private store, without a display, and each may run.
-    QTemporaryDir config;
-    QTemporaryDir runtime;
-    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    char self[4096] = {};
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
-    g_self = length > 0 ? std::string(self, static_cast<std::size_t>(length)) : argv[0];
-
-    // Taking turns, so that a busy moment of the machine falls on all three alike.
-    constexpr int kRounds = 10;
-    constexpr int kStartsPerRound = 3;
-    const std::vector<std::string> kinds = {"bare", "text", "window"};
-    for (int round = 0; round < kRounds; ++round) {
-        for (const std::string& what : kinds) {
-            benchmark::RegisterBenchmark(("Startup/" + what).c_str(),
-                                         [what](benchmark::State& state) { Startup(state, what); })
-                ->UseManualTime()
-                ->Iterations(kStartsPerRound)
-                ->Unit(benchmark::kMillisecond);
-        }
+    signal(SIGPIPE, SIG_IGN);
+    try {
+        Display display;
+        const Sandbox sandbox;
+        return callgrind ? Instructions(display, sandbox, kinds)
+                         : Timings(display, sandbox, kinds, rounds);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_startup: %s\n", error.what());
+        return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    auto spread = [](const std::vector<double>& samples) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.1f (%.1f to %.1f)", Percentile(samples, 0.5),
-                      Percentile(samples, 0.1), Percentile(samples, 0.9));
-        return std::string(text);
-    };
-    std::printf("\nmedian (10th to 90th percentile) of %d starts each\n",
-                kRounds * kStartsPerRound);
-    for (const std::string& what : kinds) {
-        std::printf("  %-6s  first paint %s ms, peak memory %s MB\n", what.c_str(),
-                    spread(g_times[what]).c_str(), spread(g_memory[what]).c_str());
-    }
-    auto ratio = [](std::map<std::string, std::vector<double>>& samples, const char* base) {
-        const double reference = Percentile(samples[base], 0.5);
-        return reference > 0 ? Percentile(samples["window"], 0.5) / reference : 0.0;
-    };
-    std::printf("main window to the text window: time %.2f, memory %.2f (goal <= 1.10)\n",
-                ratio(g_times, "text"), ratio(g_memory, "text"));
-    std::printf("main window to the bare window: time %.2f, memory %.2f\n", ratio(g_times, "bare"),
-                ratio(g_memory, "bare"));
-    return 0;
 }

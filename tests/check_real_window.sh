@@ -3,6 +3,7 @@
 # or a real pointer shows. check_real_window.sh <unitconverter>
 #  - the window's class is the desktop entry's id, so that docks tie it to its launcher;
 #  - the border offers moving, minimising and closing, not resizing or maximising;
+#  - the window carries the program icon in its seven sizes;
 #  - after a menu took the pointer's moves, a press on a category label marks that
 #    label, not the one the hover marker was left on;
 #  - a right click on the About button opens nothing; a left click opens the About
@@ -53,6 +54,16 @@ case "$hints" in
 *"= 0x3, 0x2c, 0x3a,"*) ;;
 *) fail "window manager hints: $hints (wanted functions 0x2c, decorations 0x3a)" ;;
 esac
+
+# The icon follows the first paint; a moment is enough.
+sizes=""
+for _ in $(seq 50); do
+    sizes=$(xprop -len 999999999 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ' || true)
+    [ -n "$sizes" ] && break
+    sleep 0.1
+done
+[ "$sizes" = "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) Icon (256 x 256) " ] ||
+    fail "window icon sizes: '$sizes'"
 
 selected='#FFB56A'
 hovered='#DDFAD8'

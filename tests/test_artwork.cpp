@@ -1,8 +1,10 @@
 // The artwork the window shows from its packed raw pixels is, pixel for pixel, the
-// committed PNG it was packed from, at both sizes.
+// committed PNG it was packed from, at both sizes; the backdrop is painted without
+// starting drawing threads.
 
 #include "ui/main/Artwork.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -22,6 +24,13 @@ QImage Png(const QString& name, qreal devicePixelRatio) {
     const QString suffix =
         devicePixelRatio > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
     return Comparable(QImage(QStringLiteral(":/artwork/") + name + suffix));
+}
+
+// The threads of this process.
+qsizetype ThreadCount() {
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
 }
 
 } // namespace
@@ -59,13 +68,37 @@ private slots:
     void backdrop() {
         QFETCH(qreal, ratio);
         const QImage expected = Png(QStringLiteral("background"), ratio);
-        QImage painted(expected.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage painted(expected.size(), QImage::Format_RGB32);
         painted.setDevicePixelRatio(ratio);
         painted.fill(Qt::white);
+        const Backdrop backdrop = LoadBackdrop(QStringLiteral("background"), ratio);
+        const qsizetype threads = ThreadCount();
         QPainter painter(&painted);
-        LoadBackdrop(QStringLiteral("background"), ratio).Paint(painter);
+        backdrop.Paint(painter);
         painter.end();
         QCOMPARE(Comparable(painted), expected);
+
+        // As the window paints it, around the panels that cover it.
+        const QRegion around = QRegion(0, 0, 617, 457) - QRegion(184, 48, 425, 401);
+        painted.fill(Qt::white);
+        painter.begin(&painted);
+        painter.setClipRegion(around);
+        backdrop.Paint(painter);
+        painter.end();
+        // On this thread alone: starting a pool of drawing threads for the first paint
+        // costs more than the picture takes to draw.
+        QCOMPARE(ThreadCount(), threads);
+
+        QImage clipped(expected.size(), QImage::Format_RGB32);
+        clipped.setDevicePixelRatio(ratio);
+        clipped.fill(Qt::white);
+        painter.begin(&clipped);
+        painter.setClipRegion(around);
+        QImage png = expected;
+        png.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(0, 0), png);
+        painter.end();
+        QCOMPARE(Comparable(painted), Comparable(clipped));
     }
 
     void programIcon() { QCOMPARE(ProgramIcon().availableSizes().size(), 7); }

@@ -1,11 +1,15 @@
 // Which windowing platform the program asks Qt for in each kind of desktop session, that
-// the choice never outlives the start-up, and on which platforms the window may trust
-// its own place on the screen.
+// the choice never outlives the start-up nor changes while the font warm-up thread runs,
+// and on which platforms the window may trust its own place on the screen.
 
 #include "app/PlatformChoice.h"
+#include "app/StartUp.h"
 #include "platform/WindowPlacement.h"
 
 #include <QTest>
+
+#include <chrono>
+#include <thread>
 
 using uc::app::ChoosePlatform;
 using uc::app::PlatformEnvironment;
@@ -20,6 +24,7 @@ private slots:
     void commandLineOption();
     void overrideLastsForTheStartUpOnly_data();
     void overrideLastsForTheStartUpOnly();
+    void environmentStillWhileWarmUpRuns();
     void placement_data();
     void placement();
 };
@@ -122,6 +127,28 @@ void PlatformChoiceTest::overrideLastsForTheStartUpOnly() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     { uc::app::PlatformOverride forced{QByteArray()}; }
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
+}
+
+void PlatformChoiceTest::environmentStillWhileWarmUpRuns() {
+    // fontconfig reads the environment on the warm-up thread: the platform choice must be
+    // in place before that thread starts and stay until it has ended.
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    qputenv("DISPLAY", ":0");
+    qunsetenv("QT_QPA_PLATFORM");
+    QByteArray atStart;
+    QByteArray atEnd;
+    const char* argv[] = {"unitconverter"};
+    {
+        uc::app::StartUp startUp(1, argv, [&] {
+            atStart = qgetenv("QT_QPA_PLATFORM");
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            atEnd = qgetenv("QT_QPA_PLATFORM");
+        });
+        startUp.ApplicationMade();
+        QVERIFY(!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+    }
+    QCOMPARE(atStart, QByteArray("xcb;wayland"));
+    QCOMPARE(atEnd, QByteArray("xcb;wayland"));
 }
 
 void PlatformChoiceTest::placement_data() {

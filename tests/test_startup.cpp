@@ -1,6 +1,8 @@
 // Starting the program in-process: the load sequence against what is stored, the close
-// sequence, the error box after an unreadable stored value, and a refused copy.
+// sequence, the error box after an unreadable stored value, a refused copy, and how
+// often the start reads the store.
 
+#include "app/FontConfigWarmUp.h"
 #include "app/modMain.h"
 #include "convert/Catalog.h"
 #include "convert/NumberText.h"
@@ -9,17 +11,22 @@
 #include "support/RecordingMessageBoxes.h"
 #include "support/StoreFile.h"
 #include "support/TemporaryStore.h"
+#include "ui/main/FontFamilies.h"
+#include "ui/main/StoredValues.h"
 #include "ui/main/frmMain.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 using namespace uc;
@@ -64,6 +71,52 @@ private:
     int fd_;
 };
 
+// Counts the opens of the store file from its creation on. The closes are watched too:
+// inotify merges an event with an identical one still queued, and an open then follows a
+// close.
+class StoreOpens {
+public:
+    StoreOpens() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(fd_, QFile::encodeName(prefs::StoreFilePath()).constData(),
+                          IN_OPEN | IN_CLOSE);
+    }
+    ~StoreOpens() { ::close(fd_); }
+
+    int Count() {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = ::read(fd_, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<inotify_event*>(at);
+                count_ += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count_;
+    }
+
+private:
+    int fd_;
+    int count_ = 0;
+};
+
+// `text` drawn in `font`, black on white.
+QImage Drawn(const QFont& font, const QString& text) {
+    QImage image(400, 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(2, 18, text);
+    return image;
+}
+
+void WriteStoreFile(const QByteArray& bytes) {
+    QDir().mkpath(prefs::StoreDirectory());
+    QFile file(prefs::StoreFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 } // namespace
 
 class StartupTest : public QObject {
@@ -88,6 +141,13 @@ private slots:
     void versionCaption();
     void secondCopy_data();
     void secondCopy();
+    void storeReadOncePerStart();
+    void snapshotReadsAsTheStore_data();
+    void snapshotReadsAsTheStore();
+    void standInFamiliesDrawAlike_data();
+    void standInFamiliesDrawAlike();
+    void windowAsksForTheStandIns();
+    void iconFollowsTheFirstPaint();
 
 private:
     std::optional<test::TemporaryStore> store_;
@@ -342,6 +402,118 @@ void StartupTest::secondCopy() {
         QVERIFY(boxes.boxes.isEmpty());
     }
     QCOMPARE(test::StoreSnapshot(), before);
+}
+
+void StartupTest::storeReadOncePerStart() {
+    Store({{prefs::kTopMost, u"0"_qs},
+           {prefs::kSavePositionOnScreen, u"1"_qs},
+           {prefs::kRunManyCopies, u"1"_qs},
+           {prefs::kRoundResult, u"1"_qs},
+           {prefs::kMainLeft, u"4530"_qs},
+           {prefs::kMainTop, u"3000"_qs}});
+    StoreOpens opens;
+    test::RecordingMessageBoxes boxes;
+    const auto program = app::Main(boxes);
+    QVERIFY(program);
+    // One read for the single-copy rule, one for the whole load sequence.
+    QCOMPARE(opens.Count(), 2);
+    QCOMPARE(program->window->pos(), QPoint(302, 200));
+}
+
+void StartupTest::snapshotReadsAsTheStore_data() {
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray header = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quillmore Ostrand\\"
+                              "Unit Converter 3.5\\Preferences]\n";
+    QTest::newRow("no store") << QByteArray();
+    QTest::newRow("all six") << header + "\"TopMost\"=\"1\"\n\"SavePositionOnScreen\"=\"0\"\n"
+                                         "\"RunManyCopies\"=\"1\"\n\"RoundResult\"=\"0\"\n"
+                                         "\"MainLeft\"=\"4530\"\n\"MainTop\"=\"-120\"\n";
+    QTest::newRow("names and key in other case")
+        << QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\SOFTWARE\\quillmore ostrand\\"
+                      "unit converter 3.5\\preferences]\n\"topmost\"=\"1\"\n\"MAINTOP\"=\"7\"\n");
+    QTest::newRow("empty text, blanks, Cyrillic")
+        << header + "\"TopMost\"=\"\"\n\"RoundResult\"=\" "
+                    "1\"\n\"MainTop\"=\"\xd1\x82\xd1\x80\xd0\xb8\"\n";
+    QTest::newRow("Windows-1251") << header + "\"MainTop\"=\"\xf2\xf0\xe8\"\n";
+    QTest::newRow("numbers and bytes are no text")
+        << header + "\"TopMost\"=dword:00000001\n\"RoundResult\"=hex:31,00\n";
+    QTest::newRow("text up to its NUL") << header + "\"MainLeft\"=hex(1):34,35,00,39,00\n";
+    QTest::newRow("other keys only")
+        << QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\"TopMost\"=\"1\"\n");
+}
+
+void StartupTest::snapshotReadsAsTheStore() {
+    QFETCH(QByteArray, file);
+    if (!file.isEmpty()) {
+        WriteStoreFile(file);
+    }
+    const ui::StoredPreferences stored = ui::StoredPreferences::Read();
+    for (const char16_t* name :
+         {prefs::kTopMost, prefs::kSavePositionOnScreen, prefs::kRunManyCopies, prefs::kRoundResult,
+          prefs::kMainLeft, prefs::kMainTop}) {
+        QCOMPARE(stored.Value(name), prefs::ReadPreference(name));
+    }
+}
+
+void StartupTest::standInFamiliesDrawAlike_data() {
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("stretch");
+    QTest::newRow("window") << false << 11 << int(QFont::Unstretched);
+    QTest::newRow("unit lists") << false << 11 << int(QFont::Condensed);
+    QTest::newRow("menu") << true << 13 << int(QFont::Unstretched);
+}
+
+void StartupTest::standInFamiliesDrawAlike() {
+    QFETCH(bool, menu);
+    QFETCH(int, pixels);
+    QFETCH(int, stretch);
+    const app::FontStandIns standIns = app::ReadFontConfiguration();
+    const QString standIn = menu ? standIns.menu : standIns.window;
+    if (standIn.isEmpty()) {
+        QSKIP("no font configuration to ask");
+    }
+    auto font = [&](const QString& family) {
+        QFont made(family);
+        made.setPixelSize(pixels);
+        made.setStretch(stretch);
+        if (menu) {
+            made.setStyleHint(QFont::TypeWriter);
+        }
+        return made;
+    };
+    const QFont named =
+        font(QString::fromUtf16(menu ? ui::kMenuFontFamily : ui::kWindowFontFamily));
+    const QFont installed = font(standIn);
+    QCOMPARE(QFontInfo(installed).family(), QFontInfo(named).family());
+    QCOMPARE(QFontInfo(installed).styleName(), QFontInfo(named).styleName());
+    const QString text = u"Область величин: Сантиметр в секунду в квадрате 1,5"_qs;
+    QCOMPARE(Drawn(installed, text), Drawn(named, text));
+}
+
+void StartupTest::windowAsksForTheStandIns() {
+    ui::UseInstalledFamily(ui::kWindowFontFamily, u"Stand-in Sans"_qs);
+    ui::UseInstalledFamily(ui::kMenuFontFamily, u"Stand-in Mono"_qs);
+    test::RecordingMessageBoxes boxes;
+    auto window = std::make_unique<ui::frmMain>(boxes, [] {});
+    ui::UseInstalledFamily(ui::kWindowFontFamily, QString());
+    ui::UseInstalledFamily(ui::kMenuFontFamily, QString());
+    QCOMPARE(window->font().family(), u"Stand-in Sans"_qs);
+    QCOMPARE(Child<QRadioButton>(window.get(), Slot("From", 1))->font().family(),
+             u"Stand-in Sans"_qs);
+    QCOMPARE(Child<QLabel>(window.get(), u"lblMenu01"_qs)->font().family(), u"Stand-in Mono"_qs);
+    // Forgotten again: the families as named.
+    QCOMPARE(ui::FontFamily(ui::kWindowFontFamily), u"MS Sans Serif"_qs);
+}
+
+void StartupTest::iconFollowsTheFirstPaint() {
+    test::RecordingMessageBoxes boxes;
+    const auto program = app::Main(boxes);
+    // Not sent to the display before the window is mapped and drawn, where its 360 KB
+    // would hold up the first pixels.
+    QVERIFY(program->window->windowIcon().availableSizes().isEmpty());
+    QVERIFY(QTest::qWaitForWindowExposed(program->window.get()));
+    QTRY_COMPARE(program->window->windowIcon().availableSizes().size(), 7);
 }
 
 QTEST_MAIN(StartupTest)

@@ -1,6 +1,5 @@
-#include "app/FontConfigWarmUp.h"
 #include "app/MessageLog.h"
-#include "app/PlatformChoice.h"
+#include "app/StartUp.h"
 #include "app/TerminationSignals.h"
 #include "app/modMain.h"
 #include "platform/QtMessageBoxes.h"
@@ -12,17 +11,14 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
-    uc::app::FontConfigWarmUp fonts;
-    uc::app::PlatformOverride platform(
-        uc::app::ChoosePlatform(uc::app::PlatformEnvironment::Current(argc, argv)));
+    uc::app::StartUp startUp(argc, argv);
     QApplication app(argc, argv);
+    startUp.ApplicationMade();
     // The desktop entry's id names the window to the desktop, so that docks tie it to its
     // launcher: the Wayland app_id comes from the desktop file name, the X11 window class
     // from the application name.
     QGuiApplication::setDesktopFileName(QStringLiteral(UC_APP_ID));
     QCoreApplication::setApplicationName(QStringLiteral(UC_APP_ID));
-    platform.Restore();
-    fonts.Wait();
 
     std::unique_ptr<uc::MessageBoxes> boxes;
     // Tests that start this program read its messages from a file instead of boxes.

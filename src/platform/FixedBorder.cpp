@@ -28,12 +28,62 @@ constexpr quint32 kDecorTitle = 1U << 3;
 constexpr quint32 kDecorMenu = 1U << 4;
 constexpr quint32 kDecorMinimize = 1U << 5;
 
-void WriteHints(QWidget* window) {
+// The X connection, or null where the program does not run on X11.
+xcb_connection_t* Connection() {
     // The offscreen platform answers for X11 too, without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr) {
+        return nullptr;
+    }
+    return x11->connection();
+}
+
+constexpr char kHintsName[] = "_MOTIF_WM_HINTS";
+
+// The hints' atom, asked for when the window is made and taken when it is shown, so
+// that the start never waits for the server's answer.
+class HintsAtom {
+public:
+    HintsAtom() : connection_(Connection()) {
+        if (connection_ != nullptr) {
+            cookie_ = xcb_intern_atom(connection_, 0, std::strlen(kHintsName), kHintsName);
+            xcb_flush(connection_);
+        }
+    }
+    ~HintsAtom() {
+        if (connection_ != nullptr && !taken_) {
+            xcb_discard_reply(connection_, cookie_.sequence);
+        }
+    }
+    HintsAtom(const HintsAtom&) = delete;
+    HintsAtom& operator=(const HintsAtom&) = delete;
+
+    xcb_connection_t* connection() const { return connection_; }
+
+    // XCB_ATOM_NONE when there is no connection or no answer.
+    xcb_atom_t Take() {
+        if (connection_ != nullptr && !taken_) {
+            taken_ = true;
+            if (xcb_intern_atom_reply_t* reply =
+                    xcb_intern_atom_reply(connection_, cookie_, nullptr)) {
+                atom_ = reply->atom;
+                free(reply);
+            }
+        }
+        return atom_;
+    }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_intern_atom_cookie_t cookie_{};
+    bool taken_ = false;
+    xcb_atom_t atom_ = XCB_ATOM_NONE;
+};
+
+void WriteHints(QWidget* window, HintsAtom& atom) {
     const QWindow* handle = window->windowHandle();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
-        x11->connection() == nullptr || handle == nullptr || handle->handle() == nullptr) {
+    if (atom.connection() == nullptr || atom.connection() != Connection() || handle == nullptr ||
+        handle->handle() == nullptr) {
         return;
     }
     const Qt::WindowFlags flags = window->windowFlags();
@@ -53,20 +103,17 @@ void WriteHints(QWidget* window) {
     const std::array<quint32, 5> hints{kHintsFunctions | kHintsDecorations, functions, decorations,
                                        0, 0};
 
-    xcb_connection_t* const connection = x11->connection();
-    static constexpr char kName[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::strlen(kName), kName), nullptr);
-    if (atom == nullptr) {
+    const xcb_atom_t name = atom.Take();
+    if (name == XCB_ATOM_NONE) {
         return;
     }
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(handle->winId()),
-                        atom->atom, atom->atom, 32, hints.size(), hints.data());
-    xcb_flush(connection);
-    free(atom);
+    xcb_change_property(atom.connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(handle->winId()),
+                        name, name, 32, hints.size(), hints.data());
+    xcb_flush(atom.connection());
 }
 #else
-void WriteHints(QWidget*) {}
+class HintsAtom {};
+void WriteHints(QWidget*, HintsAtom&) {}
 #endif
 
 class FixedBorderKeeper final : public QObject {
@@ -78,10 +125,13 @@ protected:
         // Qt writes its hints when it makes the native window; the show that follows
         // comes before the window is mapped.
         if (event->type() == QEvent::Show && watched == parent()) {
-            WriteHints(static_cast<QWidget*>(watched));
+            WriteHints(static_cast<QWidget*>(watched), atom_);
         }
         return false;
     }
+
+private:
+    HintsAtom atom_;
 };
 
 } // namespace

@@ -177,8 +177,18 @@ Backdrop LoadBackdrop(const QString& name, qreal devicePixelRatio) {
 }
 
 void Backdrop::Paint(QPainter& painter) const {
+    // Qt hands a clipped picture of more than about 96 rows to a pool of drawing threads,
+    // which the first paint would have to start; bands of 64 rows are drawn on this
+    // thread, with the same pixels.
+    constexpr int kBandRows = 64;
     for (const Piece& piece : pieces_) {
-        painter.drawPixmap(piece.place, piece.pixels);
+        const qreal ratio = piece.pixels.devicePixelRatio();
+        const int width = piece.pixels.width();
+        const int height = piece.pixels.height();
+        for (int top = 0; top < height; top += kBandRows) {
+            const QRect band(0, top, width, qMin(kBandRows, height - top));
+            painter.drawPixmap(piece.place + QPointF(0, top / ratio), piece.pixels, band);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "CategoryMenu.h"
 
 #include "Artwork.h"
+#include "FontFamilies.h"
 #include "ImageArea.h"
 #include "MenuLabel.h"
 #include "Twips.h"
@@ -21,7 +22,7 @@ constexpr int kFirstMarkerTop = 1260;
 constexpr int kPitch = 360;
 
 QFont MenuFont() {
-    QFont font(QStringLiteral("Courier New"));
+    QFont font(FontFamily(kMenuFontFamily));
     // 9.75 points at 96 dots per inch, in pixels like the layout.
     font.setPixelSize(13);
     font.setStyleHint(QFont::TypeWriter);

@@ -96,12 +96,11 @@ std::array<SettingsPanel::BoxRow, 4> SettingsPanel::Rows() const {
     }};
 }
 
-std::optional<AppError> SettingsPanel::LoadCheckBoxes() {
+std::optional<AppError> SettingsPanel::LoadCheckBoxes(const StoredPreferences& stored) {
     std::optional<AppError> firstError;
     for (const auto& [box, name] : Rows()) {
         AppError error;
-        const std::optional<Qt::CheckState> state =
-            CheckStateFromText(prefs::ReadPreference(name), error);
+        const std::optional<Qt::CheckState> state = CheckStateFromText(stored.Value(name), error);
         if (!state && !firstError) {
             firstError = error;
         }

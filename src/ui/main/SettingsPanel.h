@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoredValues.h"
+
 #include "convert/AppError.h"
 
 #include <QWidget>
@@ -22,10 +24,11 @@ class SettingsPanel : public QWidget {
 public:
     explicit SettingsPanel(QWidget* parent);
 
-    // Sets each box from its stored value, in the order TopMost, SavePositionOnScreen,
-    // RunManyCopies, RoundResult. A value that cannot be a box's state leaves the box
-    // unticked; the first such failure is handed back and the rest still load.
-    std::optional<AppError> LoadCheckBoxes();
+    // Sets each box from its value in `stored`, in the order TopMost,
+    // SavePositionOnScreen, RunManyCopies, RoundResult. A value that cannot be a box's
+    // state leaves the box unticked; the first such failure is handed back and the rest
+    // still load.
+    std::optional<AppError> LoadCheckBoxes(const StoredPreferences& stored);
 
     QCheckBox* topMostBox() const { return chkTopMost_; }
     QCheckBox* savePositionBox() const { return chkSavePositionOnScreen_; }

@@ -1,6 +1,9 @@
 #include "StoredValues.h"
 
 #include "convert/NumberText.h"
+#include "prefs/Preferences.h"
+#include "prefs/RegistryDocument.h"
+#include "prefs/RegistryFile.h"
 
 #include <cfloat>
 #include <cmath>
@@ -9,11 +12,46 @@ namespace uc::ui {
 
 namespace {
 
+// The six preferences, in the order of StoredPreferences::values_.
+constexpr std::array<const char16_t*, 6> kPreferenceNames = {
+    prefs::kTopMost,       prefs::kSavePositionOnScreen,
+    prefs::kRunManyCopies, prefs::kRoundResult,
+    prefs::kMainLeft,      prefs::kMainTop};
+
 std::optional<double> NumberFromText(const QString& text, AppError& error) {
     return ParseNumber(QStringView(text).trimmed(), error);
 }
 
 } // namespace
+
+StoredPreferences StoredPreferences::Read() {
+    StoredPreferences stored;
+    const prefs::RegistryDocument document = prefs::RegistryFile(prefs::StoreFilePath()).Read();
+    const prefs::RegistryKey* key = document.FindKey(
+        QStringLiteral("HKEY_CURRENT_USER\\") + QString::fromUtf16(prefs::kPreferencesKeyPath));
+    if (key == nullptr) {
+        return stored;
+    }
+    for (std::size_t i = 0; i < kPreferenceNames.size(); ++i) {
+        const prefs::RegistryValue* value =
+            prefs::RegistryDocument::FindValue(*key, QStringView(kPreferenceNames[i]));
+        // Only a text value counts, up to its first NUL, as the store's reader takes it.
+        if (value != nullptr && value->type == prefs::kTypeText) {
+            const qsizetype nul = value->data.indexOf('\0');
+            stored.values_[i] = QString::fromUtf8(nul < 0 ? value->data : value->data.left(nul));
+        }
+    }
+    return stored;
+}
+
+std::optional<QString> StoredPreferences::Value(const char16_t* name) const {
+    for (std::size_t i = 0; i < kPreferenceNames.size(); ++i) {
+        if (QStringView(kPreferenceNames[i]) == QStringView(name)) {
+            return values_[i];
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<Qt::CheckState> CheckStateFromText(const std::optional<QString>& text,
                                                  AppError& error) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <chrono>
 #include <optional>
 
@@ -13,6 +14,23 @@ namespace uc::ui {
 // let go of the store: beyond it the window would seem frozen, and the action's
 // remaining writes are dropped instead.
 inline constexpr std::chrono::milliseconds kStoreWaitPerAction{1000};
+
+// The six stored preferences as one read of the store found them. The window's load
+// sequence takes every value it needs from one such snapshot, so that the store is read
+// once however many values the load looks at; anything read later, at the moment of use,
+// reads the store afresh.
+class StoredPreferences {
+public:
+    // Reads the store once. Each value reads as ReadPreference() reads it.
+    static StoredPreferences Read();
+
+    // The value of one of the six preferences (prefs::kTopMost ... prefs::kMainTop), as
+    // it was stored when the snapshot was taken; nothing for any other name.
+    std::optional<QString> Value(const char16_t* name) const;
+
+private:
+    std::array<std::optional<QString>, 6> values_;
+};
 
 // Stored texts as the window's load turns them into numbers. A missing value is 0. A
 // text that is not a number (the empty text included) is a type mismatch, one too large

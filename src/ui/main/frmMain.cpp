@@ -4,6 +4,7 @@
 #include "Artwork.h"
 #include "CategoryMenu.h"
 #include "ConverterPanel.h"
+#include "FontFamilies.h"
 #include "KeyboardShortcuts.h"
 #include "QuantityKeyFilter.h"
 #include "SettingsPanel.h"
@@ -33,6 +34,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
@@ -72,7 +74,6 @@ frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
     : boxes_(boxes), exitRoutine_(std::move(exitRoutine)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromUtf16(kProgramTitle));
-    setWindowIcon(ProgramIcon());
     // A fixed single border: it can be minimised, never resized or maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -81,7 +82,7 @@ frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
     platform::KeepFixedBorder(this);
     // Sizes in pixels, like the layout, so that the captions fit whatever the screen's
     // dots per inch.
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    QFont windowFont(FontFamily(kWindowFontFamily));
     windowFont.setPixelSize(11);
     setFont(windowFont);
     setMouseTracking(true);
@@ -166,14 +167,16 @@ QString frmMain::VersionCaption(int major, int minor, int revision) {
 }
 
 std::optional<AppError> frmMain::Load() {
+    // Every value the load looks at, from one read of the store.
+    const StoredPreferences stored = StoredPreferences::Read();
     lblVersion_->setText(VersionCaption(version::kMajor, version::kMinor, version::kRevision));
     SelectCategory(QStringLiteral("mtLenght"));
-    std::optional<AppError> firstError = picProgramSettings_->LoadCheckBoxes();
+    std::optional<AppError> firstError = picProgramSettings_->LoadCheckBoxes(stored);
 
     // Set before the window is first shown, when the hint costs nothing.
-    setWindowFlag(Qt::WindowStaysOnTopHint, StoredTextIs(prefs::kTopMost, u"1"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, stored.Value(prefs::kTopMost) == QStringView(u"1"));
 
-    std::optional<AppError> positionError = ApplyPosition();
+    std::optional<AppError> positionError = ApplyPosition(stored);
     if (!firstError) {
         firstError = positionError;
     }
@@ -182,19 +185,18 @@ std::optional<AppError> frmMain::Load() {
     return firstError;
 }
 
-std::optional<AppError> frmMain::ApplyPosition() {
-    if (!StoredTextIs(prefs::kSavePositionOnScreen, u"1")) {
+std::optional<AppError> frmMain::ApplyPosition(const StoredPreferences& stored) {
+    if (stored.Value(prefs::kSavePositionOnScreen) != QStringView(u"1")) {
         CentreOnScreen();
         return std::nullopt;
     }
     std::optional<AppError> firstError;
     AppError error;
-    const std::optional<float> left =
-        SingleFromText(prefs::ReadPreference(prefs::kMainLeft), error);
+    const std::optional<float> left = SingleFromText(stored.Value(prefs::kMainLeft), error);
     if (!left) {
         firstError = error;
     }
-    const std::optional<float> top = SingleFromText(prefs::ReadPreference(prefs::kMainTop), error);
+    const std::optional<float> top = SingleFromText(stored.Value(prefs::kMainTop), error);
     if (!top && !firstError) {
         firstError = error;
     }
@@ -252,6 +254,12 @@ void frmMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     background_.Paint(painter);
+    if (!iconGiven_) {
+        iconGiven_ = true;
+        // The icon's seven sizes are some 360 KB for the display: given once the first
+        // pixels are on the screen, they do not hold them up.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
+    }
 }
 
 void frmMain::SelectCategory(const QString& id) {

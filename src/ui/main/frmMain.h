@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Artwork.h"
+#include "StoredValues.h"
 #include "UnitList.h"
 #include "convert/AppError.h"
 #include "convert/ConversionEngine.h"
@@ -66,7 +67,7 @@ private:
     void SetKeyboardOrder();
     void ConnectHandlers();
 
-    std::optional<AppError> ApplyPosition();
+    std::optional<AppError> ApplyPosition(const StoredPreferences& stored);
     void CentreOnScreen();
 
     // The unit lists.
@@ -86,6 +87,7 @@ private:
     convert::ConversionEngine engine_;
     convert::StoredRounding rounding_;
     Backdrop background_;
+    bool iconGiven_ = false;
 
     QString CurrentCategory;
     QString FromUnit;

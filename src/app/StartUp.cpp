@@ -1,0 +1,31 @@
+#include "StartUp.h"
+
+#include "ui/main/FontFamilies.h"
+
+namespace uc::app {
+
+StartUp::StartUp(int argc, const char* const* argv)
+    : StartUp(argc, argv, [this] { fonts_ = ReadFontConfiguration(); }) {}
+
+StartUp::StartUp(int argc, const char* const* argv, WarmUp warmUp)
+    : platform_(ChoosePlatform(PlatformEnvironment::Current(argc, argv))),
+      warmUp_(std::move(warmUp)) {}
+
+StartUp::~StartUp() {
+    Join();
+}
+
+void StartUp::Join() {
+    if (warmUp_.joinable()) {
+        warmUp_.join();
+    }
+}
+
+void StartUp::ApplicationMade() {
+    Join();
+    platform_.Restore();
+    ui::UseInstalledFamily(ui::kWindowFontFamily, fonts_.window);
+    ui::UseInstalledFamily(ui::kMenuFontFamily, fonts_.menu);
+}
+
+} // namespace uc::app

@@ -9,7 +9,8 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-multimedia-dev libqt6opengl6-dev
   libgl-dev libxkbcommon-dev libxcb1-dev libxcb-damage0-dev
   libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core
+  # DejaVu Sans Condensed, the unit lists' face, comes with the extra set.
+  fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool xclip imagemagick x11-utils
   weston qt6-wayland
   clang libclang-rt-14-dev

@@ -1,6 +1,7 @@
 // The window's keyboard shortcuts, from wherever the focus is: the next and previous
 // category round the end of the menu, exactly as a click on the label; the Internet
-// resources menu at its place; the settings panel; the About window.
+// resources menu at its place; the settings panel; the About window. The Tab order keeps
+// one stop in each unit list whatever was chosen or shown before.
 
 #include "support/Controls.h"
 #include "support/MainWindowFixture.h"
@@ -21,6 +22,9 @@ using namespace uc;
 Q_DECLARE_METATYPE(QKeySequence)
 
 namespace {
+
+// Slots past this one are nearer going up from the first, round the end of the list.
+constexpr int kSlotsHalf = 10;
 
 // Closes every dialog as soon as it shows, and notes which ones did and their owner.
 class DialogCloser : public QObject {
@@ -57,6 +61,8 @@ private slots:
     void toolbarKeys_data();
     void toolbarKeys();
     void settingsKeysAreDistinct();
+    void unitListsStayTabStops_data();
+    void unitListsStayTabStops();
 
 private:
     template <typename T = QWidget> T* child(const QString& name) const {
@@ -65,6 +71,11 @@ private:
     ui::CategoryMenu* menu() const { return window_->findChild<ui::CategoryMenu*>(); }
     void press(const QKeySequence& keys, const QString& focus);
     int selectedMarkerRow() const;
+    QStringList tabCycleFrom(QWidget* start, int steps) const;
+    QRadioButton* unit(const QString& side, int slot) const {
+        return child<QRadioButton>(
+            QStringLiteral("opt%1%2").arg(side).arg(slot, 2, 10, QLatin1Char('0')));
+    }
 };
 
 void KeyboardTest::init() {
@@ -81,6 +92,17 @@ void KeyboardTest::press(const QKeySequence& keys, const QString& focus) {
     QWidget* target = focus.isEmpty() ? window_.get() : child(focus);
     target->setFocus();
     QTest::keySequence(target, keys);
+}
+
+// The names of the controls that Tab reaches, one per press, starting from `start`.
+QStringList KeyboardTest::tabCycleFrom(QWidget* start, int steps) const {
+    start->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int step = 0; step < steps; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget()->objectName());
+    }
+    return reached;
 }
 
 int KeyboardTest::selectedMarkerRow() const {
@@ -199,6 +221,65 @@ void KeyboardTest::settingsKeysAreDistinct() {
     for (const QKeySequence& each : keys) {
         QCOMPARE(keys.count(each), 1);
     }
+}
+
+void KeyboardTest::unitListsStayTabStops_data() {
+    QTest::addColumn<bool>("byKeys");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("categoryRow");
+    QTest::addColumn<int>("stop");
+    // A unit chosen in both lists, by the arrow keys (which also give that button the
+    // focus) or by the mouse, then a category that hides or keeps its slot (-1: none).
+    QTest::newRow("keys, slot 20, Temperature") << true << 20 << 6 << 1;
+    QTest::newRow("mouse, slot 7, Radioactivity") << false << 7 << 5 << 1;
+    QTest::newRow("keys, slot 2, Mass keeps the slot") << true << 2 << 1 << 1;
+    QTest::newRow("mouse, slot 12, Area hides it") << false << 12 << 3 << 1;
+    QTest::newRow("keys, slot 20, no category change") << true << 20 << -1 << 20;
+    QTest::newRow("mouse, slot 7, no category change") << false << 7 << -1 << 7;
+}
+
+void KeyboardTest::unitListsStayTabStops() {
+    QFETCH(bool, byKeys);
+    QFETCH(int, slot);
+    QFETCH(int, categoryRow);
+    QFETCH(int, stop);
+
+    for (const QString& side : {u"To"_qs, u"From"_qs}) {
+        if (byKeys) {
+            // Tab into the list, then Up or Down to the slot, each step a choice.
+            QRadioButton* first = unit(side, 1);
+            first->setFocus(Qt::TabFocusReason);
+            const bool up = slot > kSlotsHalf;
+            for (int step = 0; step < (up ? 21 - slot : slot - 1); ++step) {
+                QTest::keyClick(QApplication::focusWidget(), up ? Qt::Key_Up : Qt::Key_Down);
+            }
+        } else {
+            QTest::mouseClick(unit(side, slot), Qt::LeftButton, {}, QPoint(7, 7));
+        }
+        QVERIFY(unit(side, slot)->isChecked());
+    }
+    if (categoryRow >= 0) {
+        for (int step = 0; step < categoryRow; ++step) {
+            press(QKeySequence(Qt::CTRL | Qt::Key_PageDown), QString());
+        }
+        QCOMPARE(window_->currentCategory(), menu()->CategoryId(categoryRow));
+    }
+
+    // From the quantity box, as after a click into it: Convert, the target list, the
+    // source list, the result, the quantity, and round again.
+    const QString stopName = QStringLiteral("%1").arg(stop, 2, 10, QLatin1Char('0'));
+    const QStringList cycle{u"cmdConvert"_qs, "optTo" + stopName, "optFrom" + stopName, u"txtTo"_qs,
+                            u"txtFrom"_qs};
+    QCOMPARE(tabCycleFrom(child(u"txtFrom"_qs), 10), cycle + cycle);
+    // Backwards the same stops.
+    child(u"txtFrom"_qs)->setFocus(Qt::BacktabFocusReason);
+    QStringList back;
+    for (int step = 0; step < 5; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        back.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(back, (QStringList{u"txtTo"_qs, "optFrom" + stopName, "optTo" + stopName,
+                                u"cmdConvert"_qs, u"txtFrom"_qs}));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace uc::ui {
 
 namespace {
@@ -22,6 +24,14 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    void focusInEvent(QFocusEvent* event) override {
+        // Qt makes the focused button its group's only Tab stop; the list says which.
+        QRadioButton::focusInEvent(event);
+        if (auto* list = ListOf(this)) {
+            list->KeepOneTabStop();
+        }
+    }
 
     void keyPressEvent(QKeyEvent* event) override {
         const int step = ArrowStep(*event);
@@ -49,6 +59,11 @@ protected:
     }
 
 private:
+    static UnitList* ListOf(const QWidget* button) {
+        const QWidget* picture = button->parentWidget();
+        return picture == nullptr ? nullptr : qobject_cast<UnitList*>(picture->parentWidget());
+    }
+
     static int ArrowStep(const QKeyEvent& event) {
         if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
             return 0;
@@ -95,6 +110,12 @@ UnitList::UnitList(const QString& side, const QString& caption, QWidget* parent)
     // made by the program.
     connect(group_, &QButtonGroup::buttonClicked, this,
             [this](QAbstractButton* button) { emit unitClicked(button->text()); });
+    connect(group_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
+        if (checked) {
+            KeepOneTabStop();
+        }
+    });
+    KeepOneTabStop();
 }
 
 void UnitList::UnchooseAll() {
@@ -104,6 +125,7 @@ void UnitList::UnchooseAll() {
         button->setChecked(false);
     }
     group_->setExclusive(true);
+    KeepOneTabStop();
 }
 
 void UnitList::SetCaptions(const SlotCaptions& captions) {
@@ -115,6 +137,22 @@ void UnitList::SetCaptions(const SlotCaptions& captions) {
 void UnitList::ShowSlots(const SlotFlags& visible) {
     for (int i = 0; i < kUnitSlots; ++i) {
         buttons_[i]->setVisible(visible[i]);
+    }
+    KeepOneTabStop();
+}
+
+void UnitList::KeepOneTabStop() {
+    // Left to Qt, the stop would be the button that last had the focus, which a category
+    // may hide, and the list would drop out of the Tab order.
+    QAbstractButton* stop = group_->checkedButton();
+    if (stop == nullptr || stop->isHidden()) {
+        const auto shown =
+            std::find_if(buttons_.begin(), buttons_.end(),
+                         [](const QRadioButton* button) { return !button->isHidden(); });
+        stop = shown == buttons_.end() ? nullptr : *shown;
+    }
+    for (QRadioButton* button : buttons_) {
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
 

@@ -32,6 +32,9 @@ public:
     void SetCaptions(const SlotCaptions& captions);
     void ShowSlots(const SlotFlags& visible);
     bool HasChosenUnit() const;
+    // Makes exactly one shown button the list's Tab stop: the chosen one, else the
+    // first. Runs whenever the choice, the shown slots or the focus changes.
+    void KeepOneTabStop();
 
     QRadioButton* slotButton(int slot) const { return buttons_[slot - 1]; }
 

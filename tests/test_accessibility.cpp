@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
@@ -94,6 +95,8 @@ private slots:
     void press();
     void aboutLinks_data();
     void aboutLinks();
+    void unitChosenAnyWay_data();
+    void unitChosenAnyWay();
 
 private:
     QObject* object(const QString& name) const {
@@ -381,6 +384,53 @@ void AccessibilityTest::aboutLinks() {
 
     node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(opener.addresses, QList<QString>{address});
+}
+
+void AccessibilityTest::unitChosenAnyWay_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("chosenBefore");
+    for (const char* way : {"mouse", "keys", "toggle action", "press action"}) {
+        QTest::addRow("%s, Миллиметр before", way) << QString::fromLatin1(way) << true;
+        QTest::addRow("%s, nothing before", way) << QString::fromLatin1(way) << false;
+    }
+}
+
+void AccessibilityTest::unitChosenAnyWay() {
+    QFETCH(QString, way);
+    QFETCH(bool, chosenBefore);
+    auto* source = test::Control<QRadioButton>(window_.get(), u"optFrom01"_qs);
+    auto* before = test::Control<QRadioButton>(window_.get(), u"optTo02"_qs);
+    auto* target = test::Control<QRadioButton>(window_.get(), u"optTo03"_qs);
+    QCOMPARE(target->text(), u"Сантиметр"_qs);
+    source->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(source, Qt::Key_Space);
+    if (chosenBefore) {
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Space);
+        QCOMPARE(window_->toUnit(), u"Миллиметр"_qs);
+    }
+
+    if (way == u"mouse") {
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(7, 7));
+    } else if (way == u"keys") {
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key_Space);
+    } else {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(target)->actionInterface();
+        QVERIFY(actions != nullptr);
+        const QString action = way == u"toggle action" ? QAccessibleActionInterface::toggleAction()
+                                                       : QAccessibleActionInterface::pressAction();
+        actions->doAction(action);
+    }
+    QTRY_VERIFY(target->isChecked());
+
+    auto* quantity = test::Control<QLineEdit>(window_.get(), u"txtFrom"_qs);
+    quantity->selectAll();
+    QTest::keyClicks(quantity, u"2"_qs);
+    QVERIFY2(boxes_.boxes.isEmpty(), qPrintable(boxes_.boxes.value(0).text));
+    QCOMPARE(test::Control<QLineEdit>(window_.get(), u"txtTo"_qs)->text(), u"200"_qs);
+    QCOMPARE(window_->toUnit(), u"Сантиметр"_qs);
 }
 
 QTEST_MAIN(AccessibilityTest)

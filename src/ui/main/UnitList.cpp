@@ -106,15 +106,16 @@ UnitList::UnitList(const QString& side, const QString& caption, QWidget* parent)
         group_->addButton(button, slot);
         buttons_[slot - 1] = button;
     }
-    // buttonClicked follows each button's clicked(): the user's choice, never a change
-    // made by the program.
-    connect(group_, &QButtonGroup::buttonClicked, this,
-            [this](QAbstractButton* button) { emit unitClicked(button->text()); });
-    connect(group_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
-        if (checked) {
-            KeepOneTabStop();
-        }
-    });
+    // The program only ever unchooses, so a button that becomes chosen is the user's
+    // choice, whether by a click, a key or an assistive tool's "toggle", which checks
+    // the button without a click.
+    connect(group_, &QButtonGroup::buttonToggled, this,
+            [this](QAbstractButton* button, bool checked) {
+                if (checked) {
+                    KeepOneTabStop();
+                    emit unitChosen(button->text());
+                }
+            });
     KeepOneTabStop();
 }
 

@@ -18,8 +18,8 @@ using SlotCaptions = std::array<QString, kUnitSlots>;
 using SlotFlags = std::array<bool, kUnitSlots>;
 
 // One of the two unit lists: a frame with twenty option buttons in one group, slot 1 at
-// the top. A unit counts as chosen only when the user has clicked its button; setting
-// buttons from code never reports a choice.
+// the top. A unit counts as chosen only when the user has chosen its button, however;
+// the program itself never chooses one.
 class UnitList : public FrameBox {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ public:
 
 signals:
     // The user chose the unit with this caption.
-    void unitClicked(const QString& caption);
+    void unitChosen(const QString& caption);
 
 private:
     QButtonGroup* group_;

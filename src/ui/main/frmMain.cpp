@@ -146,9 +146,9 @@ void frmMain::SetKeyboardOrder() {
 
 void frmMain::ConnectHandlers() {
     connect(menu_, &CategoryMenu::categoryClicked, this, &frmMain::MenuLabelClick);
-    connect(picConvert_->fromList(), &UnitList::unitClicked, this,
+    connect(picConvert_->fromList(), &UnitList::unitChosen, this,
             [this](const QString& caption) { FromUnit = caption; });
-    connect(picConvert_->toList(), &UnitList::unitClicked, this,
+    connect(picConvert_->toList(), &UnitList::unitChosen, this,
             [this](const QString& caption) { ToUnit = caption; });
     connect(txtFrom_, &QLineEdit::textChanged, this, &frmMain::QuantityChange);
     connect(cmdConvert_, &QPushButton::clicked, this, &frmMain::ConvertClick);

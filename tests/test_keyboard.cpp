@@ -9,6 +9,8 @@
 #include "ui/main/KeyboardShortcuts.h"
 #include "ui/main/frmMain.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -63,6 +65,8 @@ private slots:
     void settingsKeysAreDistinct();
     void unitListsStayTabStops_data();
     void unitListsStayTabStops();
+    void coveredConvertButton_data();
+    void coveredConvertButton();
 
 private:
     template <typename T = QWidget> T* child(const QString& name) const {
@@ -280,6 +284,43 @@ void KeyboardTest::unitListsStayTabStops() {
     }
     QCOMPARE(back, (QStringList{u"txtTo"_qs, "optFrom" + stopName, "optTo" + stopName,
                                 u"cmdConvert"_qs, u"txtFrom"_qs}));
+}
+
+void KeyboardTest::coveredConvertButton_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("lands");
+    QTest::newRow("Tab after Ok") << u"cmdOk"_qs << int(Qt::Key_Tab) << u"chkTopMost"_qs;
+    QTest::newRow("Shift+Tab before the first box")
+        << u"chkTopMost"_qs << int(Qt::Key_Backtab) << u"cmdOk"_qs;
+}
+
+void KeyboardTest::coveredConvertButton() {
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(QString, lands);
+    press(QKeySequence(Qt::CTRL | Qt::Key_Comma), QString());
+    QVERIFY(child(u"picProgramSettings"_qs)->isVisible());
+
+    child(start)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child(start), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), lands);
+    // Round the whole panel: the Convert button behind it is never reached.
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(QApplication::focusWidget() != child(u"cmdConvert"_qs));
+    }
+    QCOMPARE(QApplication::focusWidget()->objectName(), lands);
+    // Nor does it answer an assistive tool's "press".
+    QAccessibleInterface* convert = QAccessible::queryAccessibleInterface(child(u"cmdConvert"_qs));
+    convert->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(200);
+    QVERIFY2(boxes_.boxes.isEmpty(), qPrintable(boxes_.boxes.value(0).text));
+
+    // Back on the converter panel it is the first stop again.
+    press(QKeySequence(Qt::Key_Escape), QString());
+    QVERIFY(child(u"picConvert"_qs)->isVisible());
+    QCOMPARE(tabCycleFrom(child(u"txtFrom"_qs), 1), QStringList{u"cmdConvert"_qs});
 }
 
 QTEST_MAIN(KeyboardTest)

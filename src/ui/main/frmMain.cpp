@@ -215,14 +215,22 @@ void frmMain::CentreOnScreen() {
 }
 
 void frmMain::OpenSettingsPanel() {
-    picConvert_->hide();
+    ShowConverterPanel(false);
     picProgramSettings_->show();
 }
 
 void frmMain::CloseSettingsPanel() {
     // The converter panel comes back exactly as it was left.
-    picConvert_->show();
+    ShowConverterPanel(true);
     picProgramSettings_->hide();
+}
+
+void frmMain::ShowConverterPanel(bool shown) {
+    picConvert_->setVisible(shown);
+    // The settings panel covers the Convert button; covered, it is neither a Tab stop
+    // nor pressable, by a key or by an assistive tool.
+    cmdConvert_->setVisible(shown);
+    cmdConvert_->setEnabled(shown);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

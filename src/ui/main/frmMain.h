@@ -66,6 +66,7 @@ private:
     void SetKeyboardOrder();
     void ConnectHandlers();
 
+    void ShowConverterPanel(bool shown);
     std::optional<AppError> ApplyPosition();
     void CentreOnScreen();
 

@@ -65,6 +65,8 @@ private slots:
     void settingsKeysAreDistinct();
     void unitListsStayTabStops_data();
     void unitListsStayTabStops();
+    void focusedButtonTakesEnter_data();
+    void focusedButtonTakesEnter();
     void coveredConvertButton_data();
     void coveredConvertButton();
 
@@ -284,6 +286,60 @@ void KeyboardTest::unitListsStayTabStops() {
     }
     QCOMPARE(back, (QStringList{u"txtTo"_qs, "optFrom" + stopName, "optTo" + stopName,
                                 u"cmdConvert"_qs, u"txtFrom"_qs}));
+}
+
+void KeyboardTest::focusedButtonTakesEnter_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const struct {
+        const char* name;
+        int key;
+        int modifiers;
+    } keys[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Space", Qt::Key_Space, Qt::NoModifier},
+    };
+    for (const char* button : {"cmdConvert", "cmdCancel", "cmdOk"}) {
+        for (const auto& key : keys) {
+            QTest::addRow("%s, %s", button, key.name)
+                << QString::fromLatin1(button) << key.key << key.modifiers;
+        }
+    }
+}
+
+void KeyboardTest::focusedButtonTakesEnter() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto* quantity = child<QLineEdit>(u"txtFrom"_qs);
+    auto* result = child<QLineEdit>(u"txtTo"_qs);
+    if (button == u"cmdConvert") {
+        QTest::mouseClick(unit(u"From"_qs, 1), Qt::LeftButton, {}, QPoint(7, 7));
+        QTest::mouseClick(unit(u"To"_qs, 2), Qt::LeftButton, {}, QPoint(7, 7));
+        QVERIFY(result->text().isEmpty());
+    } else {
+        window_->OpenSettingsPanel();
+        child<QCheckBox>(u"chkTopMost"_qs)->setChecked(true);
+    }
+    // Enter in the quantity box presses nothing: no button is the default one.
+    if (button == u"cmdConvert") {
+        QTest::keyClick(quantity, Qt::Key_Return);
+        QVERIFY(result->text().isEmpty());
+    }
+
+    child(button)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child(button), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    if (button == u"cmdConvert") {
+        QCOMPARE(result->text(), u"1000"_qs);
+        return;
+    }
+    QTRY_VERIFY(child(u"picConvert"_qs)->isVisible());
+    QVERIFY(!child(u"picProgramSettings"_qs)->isVisible());
+    // Ok stores the boxes, Отмена does not.
+    QCOMPARE(QFile::exists(store_->filePath()), button == u"cmdOk");
 }
 
 void KeyboardTest::coveredConvertButton_data() {

@@ -8,6 +8,8 @@
 #include "convert/Category.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QShortcut>
 
 #include <functional>
@@ -26,6 +28,27 @@ void StepCategory(const frmMain& window, CategoryMenu& menu, int step) {
     const int count = convert::kCategoryCount;
     menu.Choose(row < 0 ? 0 : (row + step + count) % count);
 }
+
+// Enter and the keypad's Enter press the focused push button, as Space does. No button
+// is a default button: with the focus elsewhere, Enter presses nothing.
+class EnterPressesButton final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        if (!enter || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
 
 void OpenSettings(frmMain& window, Toolbar& toolbar) {
     toolbar.settings()->click();
@@ -59,6 +82,10 @@ void AddKeyboardShortcuts(frmMain& window, CategoryMenu& menu, Toolbar& toolbar)
         auto* shortcut = new QShortcut(&window);
         shortcut->setKeys(row.keys);
         QObject::connect(shortcut, &QShortcut::activated, &window, row.action);
+    }
+    auto* enter = new EnterPressesButton(&window);
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        button->installEventFilter(enter);
     }
 }
 

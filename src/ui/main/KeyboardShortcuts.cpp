@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -50,6 +51,16 @@ protected:
     }
 };
 
+void DropResourcesMenu(Toolbar& toolbar) {
+    toolbar.internetResources()->click();
+    // A menu dropped from the keyboard starts on its first item, which a screen reader
+    // then reads; dropped by the mouse it waits for the pointer.
+    QMenu* menu = toolbar.resourcesMenu();
+    if (menu->isVisible() && !menu->actions().isEmpty()) {
+        menu->setActiveAction(menu->actions().constFirst());
+    }
+}
+
 void OpenSettings(frmMain& window, Toolbar& toolbar) {
     toolbar.settings()->click();
     // The control that had the focus may now be hidden behind the panel; from the
@@ -74,7 +85,7 @@ void AddKeyboardShortcuts(frmMain& window, CategoryMenu& menu, Toolbar& toolbar)
         {{QKeySequence(kNextCategoryKey)}, [&window, &menu] { StepCategory(window, menu, +1); }},
         {{QKeySequence(kPreviousCategoryKey)},
          [&window, &menu] { StepCategory(window, menu, -1); }},
-        {{QKeySequence(kResourcesMenuKey)}, [&toolbar] { toolbar.internetResources()->click(); }},
+        {{QKeySequence(kResourcesMenuKey)}, [&toolbar] { DropResourcesMenu(toolbar); }},
         {SettingsPanelKeys(), [&window, &toolbar] { OpenSettings(window, toolbar); }},
         {{QKeySequence(kAboutKey)}, [&toolbar] { toolbar.about()->click(); }},
     };

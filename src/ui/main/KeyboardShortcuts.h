@@ -22,8 +22,8 @@ QList<QKeySequence> SettingsPanelKeys();
 // Gives every mouse action of the window a key, beside the tab order, which stays as
 // it is: Ctrl+PgDown / Ctrl+PgUp choose the next / previous category (round the end of
 // the menu) as a click on its label does; F10 drops the Internet resources menu at its
-// place; the settings keys open the settings panel; F1 opens the About window. Enter
-// presses the focused push button, as Space does.
+// place with its first item highlighted; the settings keys open the settings panel; F1
+// opens the About window. Enter presses the focused push button, as Space does.
 void AddKeyboardShortcuts(frmMain& window, CategoryMenu& menu, Toolbar& toolbar);
 
 } // namespace uc::ui

@@ -3,6 +3,7 @@
 // resources menu at its place; the settings panel; the About window. The Tab order keeps
 // one stop in each unit list whatever was chosen or shown before.
 
+#include "prefs/Preferences.h"
 #include "support/Controls.h"
 #include "support/MainWindowFixture.h"
 #include "ui/main/CategoryMenu.h"
@@ -70,6 +71,8 @@ private slots:
     void focusedButtonTakesEnter();
     void coveredConvertButton_data();
     void coveredConvertButton();
+    void quitKey_data();
+    void quitKey();
 
 private:
     template <typename T = QWidget> T* child(const QString& name) const {
@@ -381,6 +384,33 @@ void KeyboardTest::coveredConvertButton() {
     press(QKeySequence(Qt::Key_Escape), QString());
     QVERIFY(child(u"picConvert"_qs)->isVisible());
     QCOMPARE(tabCycleFrom(child(u"txtFrom"_qs), 1), QStringList{u"cmdConvert"_qs});
+}
+
+void KeyboardTest::quitKey_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("settingsOpen");
+    QTest::newRow("quantity") << u"txtFrom"_qs << false;
+    QTest::newRow("a unit") << u"optTo01"_qs << false;
+    QTest::newRow("Convert") << u"cmdConvert"_qs << false;
+    QTest::newRow("settings panel") << u"chkRoundResult"_qs << true;
+}
+
+void KeyboardTest::quitKey() {
+    QFETCH(QString, focus);
+    QFETCH(bool, settingsOpen);
+    prefs::WritePreference(prefs::kSavePositionOnScreen, u"1"_qs);
+    if (settingsOpen) {
+        window_->OpenSettingsPanel();
+    }
+    window_->move(window_->pos() + QPoint(3, 5));
+    const QPoint place = window_->pos();
+
+    press(QKeySequence(Qt::CTRL | Qt::Key_Q), focus);
+
+    // Closed as by the close button: through the close sequence, which saved the place.
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(prefs::ReadPreference(prefs::kMainLeft), QString::number(place.x() * 15));
+    QCOMPARE(prefs::ReadPreference(prefs::kMainTop), QString::number(place.y() * 15));
 }
 
 QTEST_MAIN(KeyboardTest)

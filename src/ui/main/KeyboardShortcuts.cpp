@@ -88,6 +88,8 @@ void AddKeyboardShortcuts(frmMain& window, CategoryMenu& menu, Toolbar& toolbar)
         {{QKeySequence(kResourcesMenuKey)}, [&toolbar] { DropResourcesMenu(toolbar); }},
         {SettingsPanelKeys(), [&window, &toolbar] { OpenSettings(window, toolbar); }},
         {{QKeySequence(kAboutKey)}, [&toolbar] { toolbar.about()->click(); }},
+        // The close sequence runs as for the close button: the place is saved.
+        {{QKeySequence(kQuitKey)}, [&window] { window.close(); }},
     };
     for (const ShortcutRow& row : rows) {
         auto* shortcut = new QShortcut(&window);

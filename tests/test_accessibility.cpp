@@ -97,6 +97,8 @@ private slots:
     void aboutLinks();
     void unitChosenAnyWay_data();
     void unitChosenAnyWay();
+    void unitButtonsNameTheirList_data();
+    void unitButtonsNameTheirList();
 
 private:
     QObject* object(const QString& name) const {
@@ -431,6 +433,37 @@ void AccessibilityTest::unitChosenAnyWay() {
     QVERIFY2(boxes_.boxes.isEmpty(), qPrintable(boxes_.boxes.value(0).text));
     QCOMPARE(test::Control<QLineEdit>(window_.get(), u"txtTo"_qs)->text(), u"200"_qs);
     QCOMPARE(window_->toUnit(), u"Сантиметр"_qs);
+}
+
+void AccessibilityTest::unitButtonsNameTheirList_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("source, first") << u"optFrom01"_qs << u"FrameConvertFrom"_qs << u"Из:"_qs;
+    QTest::newRow("source, last") << u"optFrom20"_qs << u"FrameConvertFrom"_qs << u"Из:"_qs;
+    QTest::newRow("target, first") << u"optTo01"_qs << u"FrameConvertTo"_qs << u"В:"_qs;
+    QTest::newRow("target, middle") << u"optTo11"_qs << u"FrameConvertTo"_qs << u"В:"_qs;
+}
+
+void AccessibilityTest::unitButtonsNameTheirList() {
+    QFETCH(QString, button);
+    QFETCH(QString, frame);
+    QFETCH(QString, caption);
+    QAccessibleInterface* node = iface(button);
+    // Labelled by its list's frame, so that the two lists do not sound alike.
+    const auto labels = node->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels[0].first->object(), object(frame));
+    QCOMPARE(labels[0].first->text(QAccessible::Name), caption);
+    QCOMPARE(labels[0].second, QAccessible::Label);
+    // Still a radio button that reads its unit and whether it is chosen.
+    auto* radio = test::Control<QRadioButton>(window_.get(), button);
+    QCOMPARE(int(node->role()), int(QAccessible::RadioButton));
+    QCOMPARE(node->text(QAccessible::Name), radio->text());
+    QVERIFY(node->state().checkable);
+    QVERIFY(!node->state().checked);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, 7));
+    QVERIFY(node->state().checked);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -312,6 +312,62 @@ private:
     }
 };
 
+// A unit button: a radio button as Qt presents one, labelled by the frame of its list
+// ("Из:" or "В:"), so that a unit of the source list and the same unit of the target
+// list do not sound alike. Qt relates only a frame's direct children to it; the
+// buttons stand in a plain panel inside the frame.
+class UnitButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit UnitButtonAccessible(UnitButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? Button()->text() : QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        state.pressed = Button()->isDown();
+        return state;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) != 0) {
+            if (QAccessibleInterface* frame =
+                    QAccessible::queryAccessibleInterface(Button()->List())) {
+                related.append({frame, QAccessible::Label});
+            }
+        }
+        return related;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (Button()->isEnabled()) {
+            names << toggleAction();
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (!Button()->isEnabled()) {
+            return;
+        }
+        // As Qt's own radio buttons answer them: "toggle" checks the button, "press"
+        // clicks it.
+        if (action == toggleAction()) {
+            Button()->toggle();
+        } else if (action == pressAction()) {
+            Button()->animateClick();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    UnitButton* Button() const { return static_cast<UnitButton*>(widget()); }
+};
+
 // A Hyperlink: a link named by its text and described by its address; "press" opens
 // it as a click does.
 class HyperlinkAccessible final : public QAccessibleWidget {
@@ -368,6 +424,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     }
     if (Is(className, ImageArea::staticMetaObject) && IsToolbarArea(object)) {
         return new ToolbarButtonAccessible(static_cast<ImageArea*>(object));
+    }
+    if (Is(className, UnitButton::staticMetaObject)) {
+        return new UnitButtonAccessible(static_cast<UnitButton*>(object));
     }
     if (Is(className, hyperlink::Hyperlink::staticMetaObject)) {
         return new HyperlinkAccessible(static_cast<hyperlink::Hyperlink*>(object));

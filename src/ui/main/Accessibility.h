@@ -11,8 +11,9 @@ class frmMain;
 //
 // What the tools see: the twelve category labels as a list whose current item reads as
 // selected; the toolbar areas as push buttons named by their tool tips, the Internet
-// resources one with a pop-up menu; only the unit slots in use; the About window's links
-// as links described by their addresses. Every mouse-only control answers "press".
+// resources one with a pop-up menu; only the unit slots in use, each labelled by its
+// list's frame; the About window's links as links described by their addresses. Every
+// mouse-only control answers "press".
 void SetUpAccessibility(frmMain& window, CategoryMenu& menu);
 
 } // namespace uc::ui

@@ -11,77 +11,63 @@
 
 namespace uc::ui {
 
-namespace {
+bool UnitButton::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
 
-// An option button as the lists need it: the whole rectangle takes the click, not only
-// the indicator and the caption, and the arrow keys carry the choice from button to
-// button within the list, round from the last to the first, whether or not a unit was
-// chosen before. (Qt moves only the focus from an unchosen button, and moves it by
-// geometry, so Left and Right would find nothing in a single column.)
-class UnitButton final : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
+void UnitButton::focusInEvent(QFocusEvent* event) {
+    // Qt makes the focused button its group's only Tab stop; the list says which.
+    QRadioButton::focusInEvent(event);
+    if (UnitList* list = List()) {
+        list->KeepOneTabStop();
+    }
+}
 
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-
-    void focusInEvent(QFocusEvent* event) override {
-        // Qt makes the focused button its group's only Tab stop; the list says which.
-        QRadioButton::focusInEvent(event);
-        if (auto* list = ListOf(this)) {
-            list->KeepOneTabStop();
+void UnitButton::keyPressEvent(QKeyEvent* event) {
+    const int step = ArrowStep(*event);
+    if (step == 0 || group() == nullptr) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    QList<QAbstractButton*> shown;
+    for (QAbstractButton* button : group()->buttons()) {
+        if (button->isVisible() && button->isEnabled()) {
+            shown.append(button);
         }
     }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        const int step = ArrowStep(*event);
-        if (step == 0 || group() == nullptr) {
-            QRadioButton::keyPressEvent(event);
-            return;
-        }
-        QList<QAbstractButton*> shown;
-        for (QAbstractButton* button : group()->buttons()) {
-            if (button->isVisible() && button->isEnabled()) {
-                shown.append(button);
-            }
-        }
-        const qsizetype count = shown.size();
-        const qsizetype here = shown.indexOf(this);
-        if (here < 0) {
-            return;
-        }
-        QAbstractButton* next = shown[(here + step + count) % count];
-        next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        if (!next->isChecked()) {
-            // A click, so that the list reports the choice like any other.
-            next->click();
-        }
+    const qsizetype count = shown.size();
+    const qsizetype here = shown.indexOf(this);
+    if (here < 0) {
+        return;
     }
-
-private:
-    static UnitList* ListOf(const QWidget* button) {
-        const QWidget* picture = button->parentWidget();
-        return picture == nullptr ? nullptr : qobject_cast<UnitList*>(picture->parentWidget());
+    QAbstractButton* next = shown[(here + step + count) % count];
+    next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (!next->isChecked()) {
+        // A click, so that the list reports the choice like any other.
+        next->click();
     }
+}
 
-    static int ArrowStep(const QKeyEvent& event) {
-        if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-            return 0;
-        }
-        switch (event.key()) {
-        case Qt::Key_Down:
-        case Qt::Key_Right:
-            return 1;
-        case Qt::Key_Up:
-        case Qt::Key_Left:
-            return -1;
-        default:
-            return 0;
-        }
+UnitList* UnitButton::List() const {
+    const QWidget* picture = parentWidget();
+    return picture == nullptr ? nullptr : qobject_cast<UnitList*>(picture->parentWidget());
+}
+
+int UnitButton::ArrowStep(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return 0;
     }
-};
-
-} // namespace
+    switch (event.key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return 1;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return -1;
+    default:
+        return 0;
+    }
+}
 
 UnitList::UnitList(const QString& side, const QString& caption, QWidget* parent)
     : FrameBox(QStringLiteral("FrameConvert") + side, caption, parent),

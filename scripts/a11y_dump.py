@@ -113,6 +113,7 @@ def main():
     app = find_application("unitconverter")
     for kind in (
         "object:state-changed:selected",
+        "object:state-changed:showing",
         "object:selection-changed",
         "object:children-changed",
     ):

@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool xclip imagemagick x11-utils
+  openbox dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   weston qt6-wayland
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -99,6 +100,8 @@ private slots:
     void unitChosenAnyWay();
     void unitButtonsNameTheirList_data();
     void unitButtonsNameTheirList();
+    void categoryChangeIsAnnounced();
+    void resultIsAnnounced();
 
 private:
     QObject* object(const QString& name) const {
@@ -114,10 +117,15 @@ private:
         return QAccessible::queryAccessibleInterface(window_.get());
     }
     bool inTree(const QObject* target) const;
+    QStringList announced();
+
+    std::optional<QSignalSpy> announcements_;
 };
 
 void AccessibilityTest::init() {
     openFixture();
+    announcements_.emplace(window_->findChild<QObject*>(u"Announcer"_qs),
+                           SIGNAL(announced(QString)));
 }
 
 void AccessibilityTest::cleanup() {
@@ -464,6 +472,69 @@ void AccessibilityTest::unitButtonsNameTheirList() {
     QVERIFY(!node->state().checked);
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, 7));
     QVERIFY(node->state().checked);
+}
+
+// The texts that the window's announcer said since the last call.
+QStringList AccessibilityTest::announced() {
+    QStringList texts;
+    for (const QList<QVariant>& call : std::as_const(*announcements_)) {
+        texts.append(call.at(0).toString());
+    }
+    announcements_->clear();
+    return texts;
+}
+
+void AccessibilityTest::categoryChangeIsAnnounced() {
+    auto* quantity = test::Control(window_.get(), u"txtFrom"_qs);
+    quantity->setFocus();
+
+    QTest::keyClick(quantity, Qt::Key_PageDown, Qt::ControlModifier);
+    // The focus stays where it was; a notification of the window says the category.
+    QCOMPARE(announced(), QStringList{u"Масса"_qs});
+    QCOMPARE(QApplication::focusWidget(), quantity);
+    QAccessibleInterface* notification = nullptr;
+    for (int index = 0; index < root()->childCount(); ++index) {
+        if (root()->child(index)->role() == QAccessible::Notification) {
+            notification = root()->child(index);
+        }
+    }
+    QVERIFY(notification != nullptr);
+    QCOMPARE(notification->text(QAccessible::Name), u"Масса"_qs);
+    QVERIFY(!notification->state().invisible);
+
+    // The same category again changes nothing to tell.
+    QTest::mouseClick(test::Control(window_.get(), u"lblMenu02"_qs), Qt::LeftButton);
+    QCOMPARE(announced(), QStringList());
+    // Clicks and the assistive tool's "press" tell as the keys do.
+    QTest::mouseClick(test::Control(window_.get(), u"lblMenu07"_qs), Qt::LeftButton);
+    iface(u"lblMenu11"_qs)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(announced(), (QStringList{u"Температура"_qs, u"Время"_qs}));
+}
+
+void AccessibilityTest::resultIsAnnounced() {
+    auto* quantity = test::Control<QLineEdit>(window_.get(), u"txtFrom"_qs);
+    QTest::mouseClick(test::Control(window_.get(), u"optFrom01"_qs), Qt::LeftButton, {},
+                      QPoint(7, 7));
+    QTest::mouseClick(test::Control(window_.get(), u"optTo02"_qs), Qt::LeftButton, {},
+                      QPoint(7, 7));
+    quantity->setFocus();
+    quantity->selectAll();
+
+    QTest::keyClicks(quantity, u"25"_qs);
+    QCOMPARE(announced(), (QStringList{u"2000"_qs, u"25000"_qs}));
+    // Convert gives the same text again: nothing new to say.
+    QTest::mouseClick(test::Control(window_.get(), u"cmdConvert"_qs), Qt::LeftButton);
+    QCOMPARE(announced(), QStringList());
+    quantity->setFocus();
+    QTest::keyClick(quantity, Qt::Key_Backspace);
+    QCOMPARE(announced(), QStringList{u"2000"_qs});
+    // An emptied quantity empties the result, which says nothing; the next result is
+    // new again.
+    QTest::keyClick(quantity, Qt::Key_Backspace);
+    QCOMPARE(announced(), QStringList());
+    QTest::keyClicks(quantity, u"2"_qs);
+    QCOMPARE(announced(), QStringList{u"2000"_qs});
+    QCOMPARE(QApplication::focusWidget(), quantity);
 }
 
 QTEST_MAIN(AccessibilityTest)

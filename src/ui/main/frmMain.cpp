@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace uc::ui {
 
@@ -268,7 +269,7 @@ void frmMain::SelectCategory(const QString& id) {
         return;
     }
     ClearUnitSelection();
-    CurrentCategory = id;
+    const QString previous = std::exchange(CurrentCategory, id);
     std::array<QString, kUnitSlots> captions;
     std::array<bool, kUnitSlots> visible{};
     for (int row = 0; row < category->unitCount(); ++row) {
@@ -277,6 +278,9 @@ void frmMain::SelectCategory(const QString& id) {
     }
     SetUnitCaptions(captions);
     ShowUnitSlots(visible);
+    if (previous != id) {
+        emit categoryChanged(previous, id);
+    }
 }
 
 void frmMain::ClearUnitSelection() {

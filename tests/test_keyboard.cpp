@@ -18,8 +18,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace uc;
 
@@ -29,6 +34,20 @@ namespace {
 
 // Slots past this one are nearer going up from the first, round the end of the list.
 constexpr int kSlotsHalf = 10;
+
+// The contrast of two colours as the web's accessibility guidelines reckon it, 1 to 21.
+double Contrast(QColor a, QColor b) {
+    const auto luminance = [](QColor colour) {
+        const auto channel = [](double value) {
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 // Closes every dialog as soon as it shows, and notes which ones did and their owner.
 class DialogCloser : public QObject {
@@ -73,6 +92,8 @@ private slots:
     void coveredConvertButton();
     void quitKey_data();
     void quitKey();
+    void unitFocusMarkStandsOut_data();
+    void unitFocusMarkStandsOut();
 
 private:
     template <typename T = QWidget> T* child(const QString& name) const {
@@ -411,6 +432,89 @@ void KeyboardTest::quitKey() {
     QVERIFY(!window_->isVisible());
     QCOMPARE(prefs::ReadPreference(prefs::kMainLeft), QString::number(place.x() * 15));
     QCOMPARE(prefs::ReadPreference(prefs::kMainTop), QString::number(place.y() * 15));
+}
+
+void KeyboardTest::unitFocusMarkStandsOut_data() {
+    QTest::addColumn<int>("categoryRow");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("source, not chosen") << 0 << u"optFrom05"_qs << false;
+    QTest::newRow("target, chosen") << 0 << u"optTo20"_qs << true;
+    // A caption as wide as the button.
+    QTest::newRow("longest caption") << 8 << u"optFrom03"_qs << false;
+}
+
+void KeyboardTest::unitFocusMarkStandsOut() {
+    QFETCH(int, categoryRow);
+    QFETCH(QString, button);
+    QFETCH(bool, chosen);
+    menu()->Choose(categoryRow);
+    auto* target = child<QRadioButton>(button);
+    if (chosen) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(7, 7));
+    }
+    // The button and a margin round it, without and with the keyboard's focus on it.
+    QWidget* panel = target->parentWidget();
+    const int margin = 4;
+    const QRect around = target->geometry().adjusted(-margin, -margin, margin, margin);
+    // Marks show once the keyboard has moved the focus.
+    child(u"txtTo"_qs)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child(u"txtTo"_qs), Qt::Key_Tab);
+    QVERIFY(window_->testAttribute(Qt::WA_KeyboardFocusChange));
+    const QImage plain = panel->grab(around).toImage();
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    const QImage marked = panel->grab(around).toImage();
+
+    // The radio indicator may light up too; the mark is what changed beside it.
+    QStyleOptionButton option;
+    option.initFrom(target);
+    const QRect indicator = target->style()
+                                ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, target)
+                                .translated(margin, margin);
+    const QRect inside = QRect(QPoint(margin, margin), target->size());
+    const auto changed = [&](int x, int y) {
+        return plain.pixel(x, y) != marked.pixel(x, y) && !indicator.contains(x, y);
+    };
+    QRect mark;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (changed(x, y)) {
+                mark |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY(!mark.isEmpty());
+    QVERIFY2(inside.contains(mark),
+             qPrintable(u"mark %1,%2 %3x%4 leaves the button"_qs.arg(mark.x() - margin)
+                            .arg(mark.y() - margin)
+                            .arg(mark.width())
+                            .arg(mark.height())));
+    QVERIFY(mark.width() > 20 && mark.height() > 8);
+    // Its outline, all the way round, against the list's background.
+    const QColor background = panel->palette().color(QPalette::Window);
+    int outline = 0;
+    QList<double> contrasts;
+    for (int y = mark.top(); y <= mark.bottom(); ++y) {
+        for (int x = mark.left(); x <= mark.right(); ++x) {
+            const bool edge =
+                x == mark.left() || x == mark.right() || y == mark.top() || y == mark.bottom();
+            if (!edge || indicator.contains(x, y)) {
+                continue;
+            }
+            ++outline;
+            if (changed(x, y)) {
+                contrasts.append(Contrast(marked.pixelColor(x, y), background));
+            }
+        }
+    }
+    QVERIFY2(contrasts.size() * 10 >= outline * 9,
+             qPrintable(u"outline %1 of %2 pixels"_qs.arg(contrasts.size()).arg(outline)));
+    std::sort(contrasts.begin(), contrasts.end());
+    QVERIFY2(contrasts.front() >= 3.0,
+             qPrintable(u"outline contrast %1:1 at its weakest, %2:1 typically"_qs
+                            .arg(contrasts.front(), 0, 'f', 2)
+                            .arg(contrasts[contrasts.size() / 2], 0, 'f', 2)));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -5,11 +5,49 @@
 
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace uc::ui {
+
+namespace {
+
+// The relative luminance of a colour, as the web's accessibility guidelines reckon it.
+double Luminance(const QColor& colour) {
+    const auto linear = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The selection colour, darkened where needed until it stands out from the background
+// by at least 3:1, the least a focus mark needs to be seen.
+QColor FocusMarkColour(const QPalette& palette, QPalette::ColorRole background) {
+    constexpr double kLeastContrast = 3.0;
+    const QColor behind = palette.color(background);
+    QColor mark = palette.color(QPalette::Highlight);
+    for (int step = 0; step < 16 && Contrast(mark, behind) < kLeastContrast; ++step) {
+        mark = mark.darker(125);
+    }
+    if (Contrast(mark, behind) < kLeastContrast) {
+        mark = palette.color(QPalette::WindowText);
+    }
+    return mark;
+}
+
+} // namespace
 
 bool UnitButton::hitButton(const QPoint& pos) const {
     return rect().contains(pos);
@@ -46,6 +84,31 @@ void UnitButton::keyPressEvent(QKeyEvent* event) {
         // A click, so that the list reports the choice like any other.
         next->click();
     }
+}
+
+void UnitButton::paintEvent(QPaintEvent*) {
+    // The style's own focus frame is a pale tint (1.75:1 on white in Fusion), too faint
+    // to find. The button is drawn as the style draws it, but for that frame.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QStyleOptionButton part = option;
+    part.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, part);
+    part.rect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    painter.drawControl(QStyle::CE_RadioButtonLabel, part);
+    // Shown, as by the styles, once the keyboard has moved the focus.
+    if (!option.state.testFlag(QStyle::State_HasFocus) ||
+        !option.state.testFlag(QStyle::State_KeyboardFocusChange)) {
+        return;
+    }
+    const QRect frame =
+        style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this).intersected(rect());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(FocusMarkColour(palette(), backgroundRole()), 1));
+    painter.setBrush(Qt::NoBrush);
+    // A one-pixel line drawn along the rectangle's inner edge, all within the button.
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
 }
 
 UnitList* UnitButton::List() const {

@@ -23,7 +23,8 @@ class UnitList;
 // the indicator and the caption, and the arrow keys carry the choice from button to
 // button within the list, round from the last to the first, whether or not a unit was
 // chosen before. (Qt moves only the focus from an unchosen button, and moves it by
-// geometry, so Left and Right would find nothing in a single column.)
+// geometry, so Left and Right would find nothing in a single column.) Its focus mark is
+// a solid line that stands out from the list's background.
 class UnitButton final : public QRadioButton {
     Q_OBJECT
 
@@ -37,6 +38,7 @@ protected:
     bool hitButton(const QPoint& pos) const override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     static int ArrowStep(const QKeyEvent& event);

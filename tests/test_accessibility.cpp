@@ -102,6 +102,7 @@ private slots:
     void unitButtonsNameTheirList();
     void categoryChangeIsAnnounced();
     void resultIsAnnounced();
+    void aboutTextsCarryTheAddresses();
 
 private:
     QObject* object(const QString& name) const {
@@ -535,6 +536,24 @@ void AccessibilityTest::resultIsAnnounced() {
     QTest::keyClicks(quantity, u"2"_qs);
     QCOMPARE(announced(), QStringList{u"2000"_qs});
     QCOMPARE(QApplication::focusWidget(), quantity);
+}
+
+void AccessibilityTest::aboutTextsCarryTheAddresses() {
+    // A screen reader reads a dialog's texts as it opens, top to bottom, but passes over
+    // its links and over labels of a word or two: each address row reads as one text.
+    ui::frmAbout about(window_.get());
+    QStringList texts;
+    for (const Node& node : Walk(QAccessible::queryAccessibleInterface(&about))) {
+        if (node.iface->role() == QAccessible::StaticText &&
+            !node.iface->text(QAccessible::Name).isEmpty()) {
+            texts.append(node.iface->text(QAccessible::Name).section(u'\n', 0, 0));
+        }
+    }
+    QCOMPARE(texts.mid(0, 4), (QStringList{u"Version 3.5.1 build 205 for Microsoft Windows."_qs,
+                                           u"Copyright © 2006 Quillmore Ostrand"_qs,
+                                           u"Вопросы и комментарии: author@example.org"_qs,
+                                           u"Обновления программы: http://www.example.org/"_qs}));
+    QVERIFY(texts.value(4).startsWith(u"Если Вам понравилась"_qs));
 }
 
 QTEST_MAIN(AccessibilityTest)

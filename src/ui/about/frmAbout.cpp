@@ -122,6 +122,12 @@ frmAbout::frmAbout(QWidget* owner)
                         QStringLiteral("Обновления программы:"));
     Hyperlink2 = SavedLink(Frame19, "Hyperlink2", Twips(2280, 960, 1950, 195));
 
+    // A screen reader reads a dialog's texts as it opens, but passes over its links and
+    // over labels of a word or two ("Обновления программы:"): each row reads as one
+    // text, its label with its address. The links themselves stay out of the Tab order.
+    Label3->setAccessibleName(Label3->text() + u' ' + Hyperlink1->Caption());
+    Label4->setAccessibleName(Label4->text() + u' ' + Hyperlink2->Caption());
+
     Frame1 = Frame(this, "Frame1", Twips(1200, 1560, 6015, 2175));
     Label1 = PlainLabel(Frame1, "Label1", Twips(240, 240, 5535, 1815), kSupportText);
     Label1->setWordWrap(true);

@@ -114,6 +114,7 @@ def main():
     app = find_application("org.quillmore.UnitConverter")
     for kind in (
         "object:state-changed:selected",
+        "object:state-changed:showing",
         "object:selection-changed",
         "object:children-changed",
     ):

@@ -188,6 +188,32 @@ private slots:
         QCOMPARE(window.result(), int(QDialog::Accepted));
     }
 
+    // Enter, keypad Enter and Space on the focused Ok close the window, and so does
+    // Ctrl+W from anywhere in it; Esc does not, as there is no cancel button.
+    void closingKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    }
+    void closingKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, closes);
+        frmAbout window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* ok = window.findChild<QPushButton*>(QStringLiteral("cmdOk"));
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window.isVisible(), !closes);
+    }
+
     // The window blocks its owner while open, and a new one is made each time.
     void opensModallyOverItsOwner() {
         QWidget owner;

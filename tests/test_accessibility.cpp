@@ -13,9 +13,11 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -94,6 +96,13 @@ private slots:
     void press();
     void aboutLinks_data();
     void aboutLinks();
+    void unitChosenAnyWay_data();
+    void unitChosenAnyWay();
+    void unitButtonsNameTheirList_data();
+    void unitButtonsNameTheirList();
+    void categoryChangeIsAnnounced();
+    void resultIsAnnounced();
+    void aboutTextsCarryTheAddresses();
 
 private:
     QObject* object(const QString& name) const {
@@ -109,10 +118,15 @@ private:
         return QAccessible::queryAccessibleInterface(window_.get());
     }
     bool inTree(const QObject* target) const;
+    QStringList announced();
+
+    std::optional<QSignalSpy> announcements_;
 };
 
 void AccessibilityTest::init() {
     openFixture();
+    announcements_.emplace(window_->findChild<QObject*>(u"Announcer"_qs),
+                           SIGNAL(announced(QString)));
 }
 
 void AccessibilityTest::cleanup() {
@@ -381,6 +395,165 @@ void AccessibilityTest::aboutLinks() {
 
     node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(opener.addresses, QList<QString>{address});
+}
+
+void AccessibilityTest::unitChosenAnyWay_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("chosenBefore");
+    for (const char* way : {"mouse", "keys", "toggle action", "press action"}) {
+        QTest::addRow("%s, Миллиметр before", way) << QString::fromLatin1(way) << true;
+        QTest::addRow("%s, nothing before", way) << QString::fromLatin1(way) << false;
+    }
+}
+
+void AccessibilityTest::unitChosenAnyWay() {
+    QFETCH(QString, way);
+    QFETCH(bool, chosenBefore);
+    auto* source = test::Control<QRadioButton>(window_.get(), u"optFrom01"_qs);
+    auto* before = test::Control<QRadioButton>(window_.get(), u"optTo02"_qs);
+    auto* target = test::Control<QRadioButton>(window_.get(), u"optTo03"_qs);
+    QCOMPARE(target->text(), u"Сантиметр"_qs);
+    source->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(source, Qt::Key_Space);
+    if (chosenBefore) {
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Space);
+        QCOMPARE(window_->toUnit(), u"Миллиметр"_qs);
+    }
+
+    if (way == u"mouse") {
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(7, 7));
+    } else if (way == u"keys") {
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key_Space);
+    } else {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(target)->actionInterface();
+        QVERIFY(actions != nullptr);
+        const QString action = way == u"toggle action" ? QAccessibleActionInterface::toggleAction()
+                                                       : QAccessibleActionInterface::pressAction();
+        actions->doAction(action);
+    }
+    QTRY_VERIFY(target->isChecked());
+
+    auto* quantity = test::Control<QLineEdit>(window_.get(), u"txtFrom"_qs);
+    quantity->selectAll();
+    QTest::keyClicks(quantity, u"2"_qs);
+    QVERIFY2(boxes_.boxes.isEmpty(), qPrintable(boxes_.boxes.value(0).text));
+    QCOMPARE(test::Control<QLineEdit>(window_.get(), u"txtTo"_qs)->text(), u"200"_qs);
+    QCOMPARE(window_->toUnit(), u"Сантиметр"_qs);
+}
+
+void AccessibilityTest::unitButtonsNameTheirList_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("source, first") << u"optFrom01"_qs << u"FrameConvertFrom"_qs << u"Из:"_qs;
+    QTest::newRow("source, last") << u"optFrom20"_qs << u"FrameConvertFrom"_qs << u"Из:"_qs;
+    QTest::newRow("target, first") << u"optTo01"_qs << u"FrameConvertTo"_qs << u"В:"_qs;
+    QTest::newRow("target, middle") << u"optTo11"_qs << u"FrameConvertTo"_qs << u"В:"_qs;
+}
+
+void AccessibilityTest::unitButtonsNameTheirList() {
+    QFETCH(QString, button);
+    QFETCH(QString, frame);
+    QFETCH(QString, caption);
+    QAccessibleInterface* node = iface(button);
+    // Labelled by its list's frame, so that the two lists do not sound alike.
+    const auto labels = node->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels[0].first->object(), object(frame));
+    QCOMPARE(labels[0].first->text(QAccessible::Name), caption);
+    QCOMPARE(labels[0].second, QAccessible::Label);
+    // Still a radio button that reads its unit and whether it is chosen.
+    auto* radio = test::Control<QRadioButton>(window_.get(), button);
+    QCOMPARE(int(node->role()), int(QAccessible::RadioButton));
+    QCOMPARE(node->text(QAccessible::Name), radio->text());
+    QVERIFY(node->state().checkable);
+    QVERIFY(!node->state().checked);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, 7));
+    QVERIFY(node->state().checked);
+}
+
+// The texts that the window's announcer said since the last call.
+QStringList AccessibilityTest::announced() {
+    QStringList texts;
+    for (const QList<QVariant>& call : std::as_const(*announcements_)) {
+        texts.append(call.at(0).toString());
+    }
+    announcements_->clear();
+    return texts;
+}
+
+void AccessibilityTest::categoryChangeIsAnnounced() {
+    auto* quantity = test::Control(window_.get(), u"txtFrom"_qs);
+    quantity->setFocus();
+
+    QTest::keyClick(quantity, Qt::Key_PageDown, Qt::ControlModifier);
+    // The focus stays where it was; a notification of the window says the category.
+    QCOMPARE(announced(), QStringList{u"Масса"_qs});
+    QCOMPARE(QApplication::focusWidget(), quantity);
+    QAccessibleInterface* notification = nullptr;
+    for (int index = 0; index < root()->childCount(); ++index) {
+        if (root()->child(index)->role() == QAccessible::Notification) {
+            notification = root()->child(index);
+        }
+    }
+    QVERIFY(notification != nullptr);
+    QCOMPARE(notification->text(QAccessible::Name), u"Масса"_qs);
+    QVERIFY(!notification->state().invisible);
+
+    // The same category again changes nothing to tell.
+    QTest::mouseClick(test::Control(window_.get(), u"lblMenu02"_qs), Qt::LeftButton);
+    QCOMPARE(announced(), QStringList());
+    // Clicks and the assistive tool's "press" tell as the keys do.
+    QTest::mouseClick(test::Control(window_.get(), u"lblMenu07"_qs), Qt::LeftButton);
+    iface(u"lblMenu11"_qs)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(announced(), (QStringList{u"Температура"_qs, u"Время"_qs}));
+}
+
+void AccessibilityTest::resultIsAnnounced() {
+    auto* quantity = test::Control<QLineEdit>(window_.get(), u"txtFrom"_qs);
+    QTest::mouseClick(test::Control(window_.get(), u"optFrom01"_qs), Qt::LeftButton, {},
+                      QPoint(7, 7));
+    QTest::mouseClick(test::Control(window_.get(), u"optTo02"_qs), Qt::LeftButton, {},
+                      QPoint(7, 7));
+    quantity->setFocus();
+    quantity->selectAll();
+
+    QTest::keyClicks(quantity, u"25"_qs);
+    QCOMPARE(announced(), (QStringList{u"2000"_qs, u"25000"_qs}));
+    // Convert gives the same text again: nothing new to say.
+    QTest::mouseClick(test::Control(window_.get(), u"cmdConvert"_qs), Qt::LeftButton);
+    QCOMPARE(announced(), QStringList());
+    quantity->setFocus();
+    QTest::keyClick(quantity, Qt::Key_Backspace);
+    QCOMPARE(announced(), QStringList{u"2000"_qs});
+    // An emptied quantity empties the result, which says nothing; the next result is
+    // new again.
+    QTest::keyClick(quantity, Qt::Key_Backspace);
+    QCOMPARE(announced(), QStringList());
+    QTest::keyClicks(quantity, u"2"_qs);
+    QCOMPARE(announced(), QStringList{u"2000"_qs});
+    QCOMPARE(QApplication::focusWidget(), quantity);
+}
+
+void AccessibilityTest::aboutTextsCarryTheAddresses() {
+    // A screen reader reads a dialog's texts as it opens, top to bottom, but passes over
+    // its links and over labels of a word or two: each address row reads as one text.
+    ui::frmAbout about(window_.get());
+    QStringList texts;
+    for (const Node& node : Walk(QAccessible::queryAccessibleInterface(&about))) {
+        if (node.iface->role() == QAccessible::StaticText &&
+            !node.iface->text(QAccessible::Name).isEmpty()) {
+            texts.append(node.iface->text(QAccessible::Name).section(u'\n', 0, 0));
+        }
+    }
+    QCOMPARE(texts.mid(0, 4), (QStringList{u"Version 3.5.1 build 205 for Microsoft Windows."_qs,
+                                           u"Copyright © 2006 Quillmore Ostrand"_qs,
+                                           u"Вопросы и комментарии: author@example.org"_qs,
+                                           u"Обновления программы: http://www.example.org/"_qs}));
+    QVERIFY(texts.value(4).startsWith(u"Если Вам понравилась"_qs));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 static void InitAboutResources() {
     Q_INIT_RESOURCE(about);
@@ -121,6 +122,12 @@ frmAbout::frmAbout(QWidget* owner)
                         QStringLiteral("Обновления программы:"));
     Hyperlink2 = SavedLink(Frame19, "Hyperlink2", Twips(2280, 960, 1950, 195));
 
+    // A screen reader reads a dialog's texts as it opens, but passes over its links and
+    // over labels of a word or two ("Обновления программы:"): each row reads as one
+    // text, its label with its address. The links themselves stay out of the Tab order.
+    Label3->setAccessibleName(Label3->text() + u' ' + Hyperlink1->Caption());
+    Label4->setAccessibleName(Label4->text() + u' ' + Hyperlink2->Caption());
+
     Frame1 = Frame(this, "Frame1", Twips(1200, 1560, 6015, 2175));
     Label1 = PlainLabel(Frame1, "Label1", Twips(240, 240, 5535, 1815), kSupportText);
     Label1->setWordWrap(true);
@@ -131,6 +138,9 @@ frmAbout::frmAbout(QWidget* owner)
     cmdOk->setDefault(true);
     cmdOk->setFocus();
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    // The desktop's key for closing a window, as the close box does.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
     Form_Load();
 }

@@ -18,8 +18,8 @@ namespace uc::ui {
 QString AboutVersionLine(int major, int minor, int revision);
 
 // The About window: picture, version line, copyright, the author's e-mail and home-page
-// links and the request for support. Closed by its OK button, Enter or the close box;
-// Esc does nothing, as there is no cancel button.
+// links and the request for support. Closed by its OK button, Enter, Ctrl+W or the
+// close box; Esc does nothing, as there is no cancel button.
 class frmAbout final : public QDialog {
     Q_OBJECT
 

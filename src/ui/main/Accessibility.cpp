@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include "Announcer.h"
 #include "CategoryMenu.h"
 #include "ImageArea.h"
 #include "KeyboardShortcuts.h"
@@ -14,6 +15,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -116,6 +118,10 @@ private:
                 continue;
             }
             children.append(child);
+        }
+        if (auto* announcer =
+                widget()->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly)) {
+            children.append(announcer);
         }
         return children;
     }
@@ -312,6 +318,90 @@ private:
     }
 };
 
+// A unit button: a radio button as Qt presents one, labelled by the frame of its list
+// ("Из:" or "В:"), so that a unit of the source list and the same unit of the target
+// list do not sound alike. Qt relates only a frame's direct children to it; the
+// buttons stand in a plain panel inside the frame.
+class UnitButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit UnitButtonAccessible(UnitButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? Button()->text() : QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        state.pressed = Button()->isDown();
+        return state;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) != 0) {
+            if (QAccessibleInterface* frame =
+                    QAccessible::queryAccessibleInterface(Button()->List())) {
+                related.append({frame, QAccessible::Label});
+            }
+        }
+        return related;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (Button()->isEnabled()) {
+            names << toggleAction();
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (!Button()->isEnabled()) {
+            return;
+        }
+        // As Qt's own radio buttons answer them: "toggle" checks the button, "press"
+        // clicks it.
+        if (action == toggleAction()) {
+            Button()->toggle();
+        } else if (action == pressAction()) {
+            Button()->animateClick();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    UnitButton* Button() const { return static_cast<UnitButton*>(widget()); }
+};
+
+// The announcer: a notification of the main window, named by what it says. Hidden
+// until it first says something.
+class AnnouncerAccessible final : public QAccessibleObject {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer) : QAccessibleObject(announcer) {}
+
+    QWindow* window() const override { return Owner()->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(Owner());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? Speaker()->text() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = Speaker()->text().isEmpty() || !Owner()->isVisible();
+        return state;
+    }
+
+private:
+    Announcer* Speaker() const { return static_cast<Announcer*>(object()); }
+    QWidget* Owner() const { return Speaker()->window(); }
+};
+
 // A Hyperlink: a link named by its text and described by its address; "press" opens
 // it as a click does.
 class HyperlinkAccessible final : public QAccessibleWidget {
@@ -369,6 +459,12 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (Is(className, ImageArea::staticMetaObject) && IsToolbarArea(object)) {
         return new ToolbarButtonAccessible(static_cast<ImageArea*>(object));
     }
+    if (Is(className, Announcer::staticMetaObject)) {
+        return new AnnouncerAccessible(static_cast<Announcer*>(object));
+    }
+    if (Is(className, UnitButton::staticMetaObject)) {
+        return new UnitButtonAccessible(static_cast<UnitButton*>(object));
+    }
     if (Is(className, hyperlink::Hyperlink::staticMetaObject)) {
         return new HyperlinkAccessible(static_cast<hyperlink::Hyperlink*>(object));
     }
@@ -380,20 +476,28 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     return nullptr;
 }
 
-void ReportSelection(CategoryMenu& menu) {
-    if (!QAccessible::isActive()) {
+// Tells tools that follow the category list which item lost the selection and which
+// took it (the AT-SPI bridge passes these on as the item's "selected" state; it drops
+// a change of state "selected" and a list's selection-within), then says the new
+// category aloud: a screen reader reads a selection change only on the focused object,
+// and the focus stays where the user had it.
+void ReportCategory(const frmMain& window, const CategoryMenu& menu, Announcer& announcer,
+                    const QString& previous, const QString& current) {
+    // The load sequence chooses the first category before anyone can hear it.
+    if (!window.isVisible()) {
         return;
     }
-    QAccessible::State changed;
-    changed.selected = true;
-    for (int row = 0; row < convert::kCategoryCount; ++row) {
-        QAccessibleStateChangeEvent event(menu.label(row), changed);
-        QAccessible::updateAccessibility(&event);
+    const int before = menu.RowOf(previous);
+    const int now = menu.RowOf(current);
+    if (before >= 0) {
+        QAccessibleEvent removed(menu.label(before), QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&removed);
     }
-    // The AT-SPI bridge passes on no change of "selected"; it does tell a list's
-    // selection-changed, after which a screen reader reads the selected item anew.
-    QAccessibleEvent within(&menu, QAccessible::SelectionWithin);
-    QAccessible::updateAccessibility(&within);
+    if (now >= 0) {
+        QAccessibleEvent added(menu.label(now), QAccessible::SelectionAdd);
+        QAccessible::updateAccessibility(&added);
+        announcer.Announce(menu.label(now)->text());
+    }
 }
 
 // Tells assistive tools that a unit slot came into use or went out of it: they may keep
@@ -434,9 +538,21 @@ void SetUpAccessibility(frmMain& window, CategoryMenu& menu) {
             button->installEventFilter(watcher);
         }
     }
-    // Runs after the window has loaded the category.
-    QObject::connect(&menu, &CategoryMenu::categoryClicked, &window,
-                     [&menu] { ReportSelection(menu); });
+    auto* announcer = new Announcer(&window);
+    QObject::connect(&window, &frmMain::categoryChanged, announcer,
+                     [&window, &menu, announcer](const QString& previous, const QString& current) {
+                         ReportCategory(window, menu, *announcer, previous, current);
+                     });
+    // Every new result, said once: the read-only box is not where the focus is, and
+    // screen readers leave changes there unsaid. An emptied result says nothing.
+    if (auto* result = window.findChild<QLineEdit*>(QStringLiteral("txtTo"))) {
+        QObject::connect(result, &QLineEdit::textChanged, announcer,
+                         [announcer](const QString& text) {
+                             if (!text.isEmpty()) {
+                                 announcer->Announce(text);
+                             }
+                         });
+    }
 }
 
 } // namespace uc::ui

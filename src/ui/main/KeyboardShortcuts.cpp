@@ -8,6 +8,9 @@
 #include "convert/Category.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
 #include <QShortcut>
 
 #include <functional>
@@ -25,6 +28,37 @@ void StepCategory(const frmMain& window, CategoryMenu& menu, int step) {
     const int row = menu.RowOf(window.currentCategory());
     const int count = convert::kCategoryCount;
     menu.Choose(row < 0 ? 0 : (row + step + count) % count);
+}
+
+// Enter and the keypad's Enter press the focused push button, as Space does. No button
+// is a default button: with the focus elsewhere, Enter presses nothing.
+class EnterPressesButton final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        if (!enter || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
+void DropResourcesMenu(Toolbar& toolbar) {
+    toolbar.internetResources()->click();
+    // A menu dropped from the keyboard starts on its first item, which a screen reader
+    // then reads; dropped by the mouse it waits for the pointer.
+    QMenu* menu = toolbar.resourcesMenu();
+    if (menu->isVisible() && !menu->actions().isEmpty()) {
+        menu->setActiveAction(menu->actions().constFirst());
+    }
 }
 
 void OpenSettings(frmMain& window, Toolbar& toolbar) {
@@ -51,14 +85,20 @@ void AddKeyboardShortcuts(frmMain& window, CategoryMenu& menu, Toolbar& toolbar)
         {{QKeySequence(kNextCategoryKey)}, [&window, &menu] { StepCategory(window, menu, +1); }},
         {{QKeySequence(kPreviousCategoryKey)},
          [&window, &menu] { StepCategory(window, menu, -1); }},
-        {{QKeySequence(kResourcesMenuKey)}, [&toolbar] { toolbar.internetResources()->click(); }},
+        {{QKeySequence(kResourcesMenuKey)}, [&toolbar] { DropResourcesMenu(toolbar); }},
         {SettingsPanelKeys(), [&window, &toolbar] { OpenSettings(window, toolbar); }},
         {{QKeySequence(kAboutKey)}, [&toolbar] { toolbar.about()->click(); }},
+        // The close sequence runs as for the close button: the place is saved.
+        {{QKeySequence(kQuitKey)}, [&window] { window.close(); }},
     };
     for (const ShortcutRow& row : rows) {
         auto* shortcut = new QShortcut(&window);
         shortcut->setKeys(row.keys);
         QObject::connect(shortcut, &QShortcut::activated, &window, row.action);
+    }
+    auto* enter = new EnterPressesButton(&window);
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        button->installEventFilter(enter);
     }
 }
 

@@ -30,6 +30,7 @@ public:
     ImageArea* internetResources() const { return buttons_[kInternetResources].area; }
     ImageArea* settings() const { return buttons_[kSettings].area; }
     ImageArea* about() const { return buttons_[kAbout].area; }
+    QMenu* resourcesMenu() const { return mnuIRes_; }
 
 signals:
     void settingsClicked();

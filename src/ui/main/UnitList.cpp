@@ -5,68 +5,132 @@
 
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace uc::ui {
 
 namespace {
 
-// An option button as the lists need it: the whole rectangle takes the click, not only
-// the indicator and the caption, and the arrow keys carry the choice from button to
-// button within the list, round from the last to the first, whether or not a unit was
-// chosen before. (Qt moves only the focus from an unchosen button, and moves it by
-// geometry, so Left and Right would find nothing in a single column.)
-class UnitButton final : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
+// The relative luminance of a colour, as the web's accessibility guidelines reckon it.
+double Luminance(const QColor& colour) {
+    const auto linear = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
 
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
-    void keyPressEvent(QKeyEvent* event) override {
-        const int step = ArrowStep(*event);
-        if (step == 0 || group() == nullptr) {
-            QRadioButton::keyPressEvent(event);
-            return;
-        }
-        QList<QAbstractButton*> shown;
-        for (QAbstractButton* button : group()->buttons()) {
-            if (button->isVisible() && button->isEnabled()) {
-                shown.append(button);
-            }
-        }
-        const qsizetype count = shown.size();
-        const qsizetype here = shown.indexOf(this);
-        if (here < 0) {
-            return;
-        }
-        QAbstractButton* next = shown[(here + step + count) % count];
-        next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        if (!next->isChecked()) {
-            // A click, so that the list reports the choice like any other.
-            next->click();
-        }
+// The selection colour, darkened where needed until it stands out from the background
+// by at least 3:1, the least a focus mark needs to be seen.
+QColor FocusMarkColour(const QPalette& palette, QPalette::ColorRole background) {
+    constexpr double kLeastContrast = 3.0;
+    const QColor behind = palette.color(background);
+    QColor mark = palette.color(QPalette::Highlight);
+    for (int step = 0; step < 16 && Contrast(mark, behind) < kLeastContrast; ++step) {
+        mark = mark.darker(125);
     }
-
-private:
-    static int ArrowStep(const QKeyEvent& event) {
-        if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-            return 0;
-        }
-        switch (event.key()) {
-        case Qt::Key_Down:
-        case Qt::Key_Right:
-            return 1;
-        case Qt::Key_Up:
-        case Qt::Key_Left:
-            return -1;
-        default:
-            return 0;
-        }
+    if (Contrast(mark, behind) < kLeastContrast) {
+        mark = palette.color(QPalette::WindowText);
     }
-};
+    return mark;
+}
 
 } // namespace
+
+bool UnitButton::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
+
+void UnitButton::focusInEvent(QFocusEvent* event) {
+    // Qt makes the focused button its group's only Tab stop; the list says which.
+    QRadioButton::focusInEvent(event);
+    if (UnitList* list = List()) {
+        list->KeepOneTabStop();
+    }
+}
+
+void UnitButton::keyPressEvent(QKeyEvent* event) {
+    const int step = ArrowStep(*event);
+    if (step == 0 || group() == nullptr) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    QList<QAbstractButton*> shown;
+    for (QAbstractButton* button : group()->buttons()) {
+        if (button->isVisible() && button->isEnabled()) {
+            shown.append(button);
+        }
+    }
+    const qsizetype count = shown.size();
+    const qsizetype here = shown.indexOf(this);
+    if (here < 0) {
+        return;
+    }
+    QAbstractButton* next = shown[(here + step + count) % count];
+    next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (!next->isChecked()) {
+        // A click, so that the list reports the choice like any other.
+        next->click();
+    }
+}
+
+void UnitButton::paintEvent(QPaintEvent*) {
+    // The style's own focus frame is a pale tint (1.75:1 on white in Fusion), too faint
+    // to find. The button is drawn as the style draws it, but for that frame.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QStyleOptionButton part = option;
+    part.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, part);
+    part.rect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    painter.drawControl(QStyle::CE_RadioButtonLabel, part);
+    // Shown, as by the styles, once the keyboard has moved the focus.
+    if (!option.state.testFlag(QStyle::State_HasFocus) ||
+        !option.state.testFlag(QStyle::State_KeyboardFocusChange)) {
+        return;
+    }
+    const QRect frame =
+        style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this).intersected(rect());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(FocusMarkColour(palette(), backgroundRole()), 1));
+    painter.setBrush(Qt::NoBrush);
+    // A one-pixel line drawn along the rectangle's inner edge, all within the button.
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+}
+
+UnitList* UnitButton::List() const {
+    const QWidget* picture = parentWidget();
+    return picture == nullptr ? nullptr : qobject_cast<UnitList*>(picture->parentWidget());
+}
+
+int UnitButton::ArrowStep(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return 0;
+    }
+    switch (event.key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return 1;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return -1;
+    default:
+        return 0;
+    }
+}
 
 UnitList::UnitList(const QString& side, const QString& caption, QWidget* parent)
     : FrameBox(QStringLiteral("FrameConvert") + side, caption, parent),
@@ -91,10 +155,17 @@ UnitList::UnitList(const QString& side, const QString& caption, QWidget* parent)
         group_->addButton(button, slot);
         buttons_[slot - 1] = button;
     }
-    // buttonClicked follows each button's clicked(): the user's choice, never a change
-    // made by the program.
-    connect(group_, &QButtonGroup::buttonClicked, this,
-            [this](QAbstractButton* button) { emit unitClicked(button->text()); });
+    // The program only ever unchooses, so a button that becomes chosen is the user's
+    // choice, whether by a click, a key or an assistive tool's "toggle", which checks
+    // the button without a click.
+    connect(group_, &QButtonGroup::buttonToggled, this,
+            [this](QAbstractButton* button, bool checked) {
+                if (checked) {
+                    KeepOneTabStop();
+                    emit unitChosen(button->text());
+                }
+            });
+    KeepOneTabStop();
 }
 
 void UnitList::UnchooseAll() {
@@ -104,6 +175,7 @@ void UnitList::UnchooseAll() {
         button->setChecked(false);
     }
     group_->setExclusive(true);
+    KeepOneTabStop();
 }
 
 void UnitList::SetCaptions(const SlotCaptions& captions) {
@@ -115,6 +187,22 @@ void UnitList::SetCaptions(const SlotCaptions& captions) {
 void UnitList::ShowSlots(const SlotFlags& visible) {
     for (int i = 0; i < kUnitSlots; ++i) {
         buttons_[i]->setVisible(visible[i]);
+    }
+    KeepOneTabStop();
+}
+
+void UnitList::KeepOneTabStop() {
+    // Left to Qt, the stop would be the button that last had the focus, which a category
+    // may hide, and the list would drop out of the Tab order.
+    QAbstractButton* stop = group_->checkedButton();
+    if (stop == nullptr || stop->isHidden()) {
+        const auto shown =
+            std::find_if(buttons_.begin(), buttons_.end(),
+                         [](const QRadioButton* button) { return !button->isHidden(); });
+        stop = shown == buttons_.end() ? nullptr : *shown;
+    }
+    for (QRadioButton* button : buttons_) {
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
 

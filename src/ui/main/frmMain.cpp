@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace uc::ui {
 
@@ -147,9 +148,9 @@ void frmMain::SetKeyboardOrder() {
 
 void frmMain::ConnectHandlers() {
     connect(menu_, &CategoryMenu::categoryClicked, this, &frmMain::MenuLabelClick);
-    connect(picConvert_->fromList(), &UnitList::unitClicked, this,
+    connect(picConvert_->fromList(), &UnitList::unitChosen, this,
             [this](const QString& caption) { FromUnit = caption; });
-    connect(picConvert_->toList(), &UnitList::unitClicked, this,
+    connect(picConvert_->toList(), &UnitList::unitChosen, this,
             [this](const QString& caption) { ToUnit = caption; });
     connect(txtFrom_, &QLineEdit::textChanged, this, &frmMain::QuantityChange);
     connect(cmdConvert_, &QPushButton::clicked, this, &frmMain::ConvertClick);
@@ -217,14 +218,22 @@ void frmMain::CentreOnScreen() {
 }
 
 void frmMain::OpenSettingsPanel() {
-    picConvert_->hide();
+    ShowConverterPanel(false);
     picProgramSettings_->show();
 }
 
 void frmMain::CloseSettingsPanel() {
     // The converter panel comes back exactly as it was left.
-    picConvert_->show();
+    ShowConverterPanel(true);
     picProgramSettings_->hide();
+}
+
+void frmMain::ShowConverterPanel(bool shown) {
+    picConvert_->setVisible(shown);
+    // The settings panel covers the Convert button; covered, it is neither a Tab stop
+    // nor pressable, by a key or by an assistive tool.
+    cmdConvert_->setVisible(shown);
+    cmdConvert_->setEnabled(shown);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -268,7 +277,7 @@ void frmMain::SelectCategory(const QString& id) {
         return;
     }
     ClearUnitSelection();
-    CurrentCategory = id;
+    const QString previous = std::exchange(CurrentCategory, id);
     std::array<QString, kUnitSlots> captions;
     std::array<bool, kUnitSlots> visible{};
     for (int row = 0; row < category->unitCount(); ++row) {
@@ -277,6 +286,9 @@ void frmMain::SelectCategory(const QString& id) {
     }
     SetUnitCaptions(captions);
     ShowUnitSlots(visible);
+    if (previous != id) {
+        emit categoryChanged(previous, id);
+    }
 }
 
 void frmMain::ClearUnitSelection() {

@@ -56,6 +56,11 @@ public:
     // The version label's caption for a program version.
     static QString VersionCaption(int major, int minor, int revision);
 
+signals:
+    // The current category became another one, at load or by the user's choice;
+    // `previous` is empty at the first load.
+    void categoryChanged(const QString& previous, const QString& current);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -67,6 +72,7 @@ private:
     void SetKeyboardOrder();
     void ConnectHandlers();
 
+    void ShowConverterPanel(bool shown);
     std::optional<AppError> ApplyPosition(const StoredPreferences& stored);
     void CentreOnScreen();
 

@@ -150,7 +150,7 @@ def main():
         pyatspi.Registry.registerEventListener(note, kind)
     process = subprocess.Popen([program], env=env)
     try:
-        app = find_application("unitconverter")
+        app = find_application("org.quillmore.UnitConverter")
         # Every question goes to the program: a kept answer may predate the event that
         # changed it, as when the window became active before the first look.
         app.set_cache_mask(Atspi.Cache.NONE)

@@ -16,9 +16,9 @@ std::optional<double> NumberFromText(const QString& text, AppError& error) {
 } // namespace
 
 std::optional<Qt::CheckState> CheckStateFromText(const std::optional<QString>& text,
-                                                 AppError& error) {
+                                                 Qt::CheckState notStored, AppError& error) {
     if (!text) {
-        return Qt::Unchecked;
+        return notStored;
     }
     const std::optional<double> number = NumberFromText(*text, error);
     if (!number) {

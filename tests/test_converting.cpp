@@ -93,6 +93,9 @@ private:
 };
 
 void ConvertingTest::init() {
+    // The window opens with the pointer off it: where the last test left the pointer,
+    // over a label, the window's arrival under it would light that label.
+    QCursor::setPos(0, 0);
     openFixture();
 }
 
@@ -453,6 +456,8 @@ void ConvertingTest::pressWithoutAMoveMarksItsOwnLabel() {
     }
     QCOMPARE(window_->currentCategory(), QString::fromUtf16(CategoryAt(pressed).id));
     QCOMPARE(child(u"imgMenuItemSelect"_qs)->y() * 15, 1260 + 360 * pressed);
+    // One row lit: the hover marker is hidden, or stands behind the selected one.
+    QVERIFY(!hover->isVisible() || hover->y() * 15 == 1260 + 360 * pressed);
 }
 
 void ConvertingTest::wholeButtonChoosesTheUnit_data() {

@@ -238,6 +238,13 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void frmMain::enterEvent(QEnterEvent* event) {
+    // The pointer comes back from outside, or from a pop-up or a modal box that had
+    // it: the hover marker may stand on a label the pointer left long ago.
+    menu_->FollowPointer(event->position().toPoint());
+    QWidget::enterEvent(event);
+}
+
 void frmMain::mouseMoveEvent(QMouseEvent* event) {
     // A move that a control lets through to the window is still over that control; only
     // the bare surface counts.

@@ -6,6 +6,7 @@
 #include "ConverterPanel.h"
 #include "KeyboardShortcuts.h"
 #include "QuantityKeyFilter.h"
+#include "QuantityPasteRule.h"
 #include "SettingsPanel.h"
 #include "StoredValues.h"
 #include "Toolbar.h"
@@ -102,6 +103,7 @@ frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
     // Every typed character passes the key filter; an input method would go round it.
     txtFrom_->setAttribute(Qt::WA_InputMethodEnabled, false);
     txtFrom_->installEventFilter(new QuantityKeyFilter(SystemDecimalSeparator(), txtFrom_));
+    txtFrom_->setValidator(new QuantityPasteRule(SystemDecimalSeparator(), txtFrom_));
 
     SetKeyboardOrder();
     ConnectHandlers();

@@ -97,8 +97,17 @@ void CliTest::oneShot_data() {
     QTest::newRow("not a number") << QStringList{u"1,2,3"_qs, u"Метр"_qs, u"Дюйм"_qs}
                                   << QByteArray("ru_RU.UTF-8") << 1 << u""_qs
                                   << u"Произошла ошибка № 13\nНесоответствие типов\n"_qs;
+    // Either separator, and blanks around the number, as the window takes a quantity;
+    // the result in the locale's own form.
     QTest::newRow("dot under comma locale")
-        << QStringList{u"1.5"_qs, u"Метр"_qs, u"Дюйм"_qs} << QByteArray("ru_RU.UTF-8") << 1
+        << QStringList{u"1.5"_qs, u"Метр"_qs, u"Дюйм"_qs} << QByteArray("ru_RU.UTF-8") << 0
+        << u"59,0551\n"_qs << u""_qs;
+    QTest::newRow("comma under dot locale") << QStringList{u"0,5"_qs, u"Метр"_qs, u"Дюйм"_qs}
+                                            << QByteArray("C") << 0 << u"19.685\n"_qs << u""_qs;
+    QTest::newRow("blanks around") << QStringList{u" 12 "_qs, u"Фут"_qs, u"Дюйм"_qs}
+                                   << QByteArray("ru_RU.UTF-8") << 0 << u"144\n"_qs << u""_qs;
+    QTest::newRow("two separators")
+        << QStringList{u"1.5,2"_qs, u"Метр"_qs, u"Дюйм"_qs} << QByteArray("ru_RU.UTF-8") << 1
         << u""_qs << u"Произошла ошибка № 13\nНесоответствие типов\n"_qs;
     QTest::newRow("overflow") << QStringList{u"1e400"_qs, u"Метр"_qs, u"Дюйм"_qs}
                               << QByteArray("ru_RU.UTF-8") << 1 << u""_qs
@@ -234,13 +243,27 @@ void CliTest::batch_data() {
     QTest::newRow("malformed")
         << QByteArray("mtLenght\t1\tФут\n"              // three fields
                       "mtLenght\t1\tФут\tДюйм\textra\n" // five fields
-                      "\n"                              // empty
                       "mtLength\t1\tФут\tДюйм\n"        // unknown id
                       "mtLenght\t1\tГрамм\tДюйм\n"      // unit of another category
                       "mtLenght\t,\tФут\tДюйм\n"        // a failure as well
                       "mtLenght\t3\tФут\tДюйм\n")
-        << u"error usage\nerror usage\nerror usage\nerror usage\nerror usage\nerror 13\n36\n"_qs
-        << 2;
+        << u"error usage\nerror usage\nerror usage\nerror usage\nerror 13\n36\n"_qs << 2;
+    // An empty line is answered by an empty line, so that answers stay line for line,
+    // and counts neither as a failure nor as a usage error.
+    QTest::newRow("empty lines") << QByteArray(
+                                        "mtLenght\t1\tМетр\tДюйм\n\n\r\nmtLenght\t1\tФут\tДюйм\n\n")
+                                 << u"39,3701\n\n\n12\n\n"_qs << 0;
+    QTest::newRow("empty line beside a failure")
+        << QByteArray("\nmtLenght\t,\tФут\tДюйм\n") << u"\nerror 13\n"_qs << 1;
+    QTest::newRow("quantities as the window takes them")
+        << QByteArray("mtLenght\t1.5\tФут\tДюйм\nmtLenght\t 2 \tФут\tДюйм\n"
+                      "mtLenght\t0,5\tФут\tДюйм\nmtLenght\t1.5,\tФут\tДюйм\n")
+        << u"18\n24\n6\nerror 13\n"_qs << 1;
+    // A byte order mark that starts the input belongs to no line.
+    QTest::newRow("byte order mark at the start")
+        << QByteArray("\xEF\xBB\xBFmtLenght\t1\tФут\tДюйм\nmtLenght\t2\tФут\tДюйм\n")
+        << u"12\n24\n"_qs << 0;
+    QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << u""_qs << 0;
     QTest::newRow("empty input") << QByteArray() << u""_qs << 0;
     // Lines are matched as bytes; they answer as their decoded text did.
     QTest::newRow("byte order marks")

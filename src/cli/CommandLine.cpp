@@ -37,6 +37,7 @@ constexpr char kHelp[] =
     "Переводит количество из одной единицы в другую тем же способом, что и окно\n"
     "программы: число в формате вашей локали, до 15 значащих цифр, округление до\n"
     "четырёх знаков по сохранённой настройке RoundResult (температура не округляется).\n"
+    "В количестве, как и в окне, десятичный разделитель — точка или запятая.\n"
     "\n"
     "  --round, --no-round  округлять или не округлять, что бы ни было сохранено\n"
     "  --category ID        категория (mtLenght, mtWeight, ...); без неё берётся та,\n"
@@ -156,8 +157,9 @@ int ConvertOnce(const QString& quantity, const QString& from, const QString& to,
         category = *resolved;
     }
     convert::ConversionEngine engine;
-    const convert::ConversionOutcome outcome =
-        engine.Convert(*category, from, to, quantity, rounding, SystemDecimalSeparator());
+    const QChar separator = SystemDecimalSeparator();
+    const convert::ConversionOutcome outcome = engine.Convert(
+        *category, from, to, QuantityAsTyped(quantity, separator), rounding, separator);
     if (outcome.kind != convert::ConversionOutcome::Kind::Result) {
         Print(stderr, QStringLiteral("Произошла ошибка № %1\n%2\n")
                           .arg(outcome.error.number)
@@ -200,6 +202,11 @@ int RunBatch(const convert::RoundingPreference& rounding) {
         put = std::copy_n("error usage\n", 12, put);
     };
 
+    // A byte order mark that starts the input (as some editors save UTF-8) is no part
+    // of the first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    bool atStart = true;
+
     while (true) {
         const ssize_t n = ::read(STDIN_FILENO, in.data() + kept, in.size() - kept);
         if (n < 0 && errno == EINTR) {
@@ -210,6 +217,17 @@ int RunBatch(const convert::RoundingPreference& rounding) {
         }
         const char* line = in.data();
         const char* const end = in.data() + kept + n;
+        if (atStart) {
+            const std::string_view start(in.data(), static_cast<std::size_t>(end - line));
+            if (start.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(start)) {
+                kept = start.size(); // the mark may yet be completed
+                continue;
+            }
+            atStart = false;
+            if (start.starts_with(kByteOrderMark)) {
+                line += kByteOrderMark.size();
+            }
+        }
         while (const void* found = std::memchr(line, '\n', static_cast<std::size_t>(end - line))) {
             const char* newline = static_cast<const char*>(found);
             const auto length = static_cast<std::size_t>(newline - line);

@@ -1,6 +1,7 @@
 #include "app/FontConfigWarmUp.h"
 #include "app/MessageLog.h"
 #include "app/PlatformChoice.h"
+#include "app/QtTranslations.h"
 #include "app/TerminationSignals.h"
 #include "app/modMain.h"
 #include "platform/QtMessageBoxes.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
         uc::app::ChoosePlatform(uc::app::PlatformEnvironment::Current(argc, argv)));
     QApplication app(argc, argv);
     platform.Restore();
+    uc::app::InstallQtTranslations(QLocale::system());
     fonts.Wait();
 
     std::unique_ptr<uc::MessageBoxes> boxes;

@@ -11,7 +11,7 @@ packages=(
   libgl-dev libxkbcommon-dev libxcb1-dev
   libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth xdotool xclip imagemagick x11-utils
+  xvfb xauth xdotool xclip imagemagick x11-utils openbox
   weston qt6-wayland
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file

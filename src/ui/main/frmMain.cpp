@@ -186,7 +186,9 @@ std::optional<AppError> frmMain::Load() {
 
 std::optional<AppError> frmMain::ApplyPosition() {
     if (!StoredTextIs(prefs::kSavePositionOnScreen, u"1")) {
-        CentreOnScreen();
+        // The frame is not there yet: centred by the window's own size for now.
+        move(CentredPlace(frameGeometry().size()));
+        centreByFrame_ = true;
         return std::nullopt;
     }
     std::optional<AppError> firstError;
@@ -205,15 +207,14 @@ std::optional<AppError> frmMain::ApplyPosition() {
     return firstError;
 }
 
-void frmMain::CentreOnScreen() {
+QPoint frmMain::CentredPlace(QSize outer) const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
-        return;
+        return pos();
     }
-    const QSize outer = frameGeometry().size();
     const float left = Twips(screen->geometry().width()) / 2.0f - Twips(outer.width()) / 2.0f;
     const float top = Twips(screen->geometry().height()) / 2.0f - Twips(outer.height()) / 2.0f;
-    move(qRound(left / kTwipsPerPixel), qRound(top / kTwipsPerPixel));
+    return {qRound(left / kTwipsPerPixel), qRound(top / kTwipsPerPixel)};
 }
 
 void frmMain::OpenSettingsPanel() {
@@ -238,6 +239,24 @@ void frmMain::closeEvent(QCloseEvent* event) {
     }
     exitRoutine_();
     event->accept();
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    // The first show comes before the window is mapped: a place set now is where the
+    // window manager first puts the frame, so the window never visibly moves.
+    if (centreByFrame_ && !event->spontaneous()) {
+        centreByFrame_ = false;
+        constexpr std::chrono::milliseconds kFrameAnswerWait{200};
+        if (const std::optional<QMargins> frame =
+                platform::FrameMarginsBeforeShow(this, kFrameAnswerWait)) {
+            // Placed by the window's own corner: Qt cannot yet tell a frame's corner
+            // from the window's.
+            setGeometry(
+                QRect(CentredPlace(size().grownBy(*frame)) + QPoint(frame->left(), frame->top()),
+                      size()));
+        }
+    }
+    QWidget::showEvent(event);
 }
 
 void frmMain::enterEvent(QEnterEvent* event) {

@@ -58,6 +58,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -68,7 +69,9 @@ private:
     void ConnectHandlers();
 
     std::optional<AppError> ApplyPosition();
-    void CentreOnScreen();
+    // Where the outer corner of a window of the outer size `outer` (frame included)
+    // goes to stand in the middle of the screen.
+    QPoint CentredPlace(QSize outer) const;
 
     // The unit lists.
     void SelectCategory(const QString& id);
@@ -87,6 +90,9 @@ private:
     convert::ConversionEngine engine_;
     convert::StoredRounding rounding_;
     Backdrop background_;
+
+    // The load centred the window by its own size; the frame's is known at the show.
+    bool centreByFrame_ = false;
 
     QString CurrentCategory;
     QString FromUnit;

@@ -1,6 +1,7 @@
 // Any bytes as a line of `unitconverter-cli --batch`: exactly one output line, and it
-// is a number, "error N" with N one of 13, 11, 6, or "error usage"; and it is the answer
-// the line gives when its fields are decoded to text and converted by name.
+// is a number, "error N" with N one of 13, 11, 6, "error usage", or empty for an empty
+// line; and it is the answer the line gives when its fields are decoded to text and
+// converted by name.
 
 #include "FuzzInput.h"
 
@@ -21,6 +22,9 @@ QByteArray AnswerByName(convert::ConversionEngine& engine, QByteArrayView line,
     if (line.endsWith('\r')) {
         line.chop(1);
     }
+    if (line.isEmpty()) {
+        return "\n";
+    }
     const QList<QByteArray> fields = line.toByteArray().split('\t');
     const convert::Category* category =
         fields.size() == 4 ? convert::FindCategory(QString::fromLatin1(fields[0])) : nullptr;
@@ -29,8 +33,9 @@ QByteArray AnswerByName(convert::ConversionEngine& engine, QByteArrayView line,
     if (category == nullptr || category->findUnit(from) < 0 || category->findUnit(to) < 0) {
         return "error usage\n";
     }
-    const convert::ConversionOutcome outcome =
-        engine.Convert(*category, from, to, QString::fromUtf8(fields[1]), rounding, separator);
+    const convert::ConversionOutcome outcome = engine.Convert(
+        *category, from, to, QuantityAsTyped(QString::fromUtf8(fields[1]), separator), rounding,
+        separator);
     if (outcome.kind == convert::ConversionOutcome::Kind::Result) {
         return outcome.text.toUtf8() + '\n';
     }
@@ -58,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (status) {
     case cli::BatchConverter::Status::Usage:
         FUZZ_CHECK(answer == "error usage");
+        break;
+    case cli::BatchConverter::Status::Empty:
+        FUZZ_CHECK(answer.isEmpty());
         break;
     case cli::BatchConverter::Status::Failed:
         FUZZ_CHECK(answer == "error 13" || answer == "error 11" || answer == "error 6");

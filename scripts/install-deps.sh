@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   qt6-tools-dev qt6-tools-dev-tools qt6-multimedia-dev libqt6opengl6-dev
+  qt6-translations-l10n
   libgl-dev libxkbcommon-dev libxcb1-dev libxcb-damage0-dev
   libbenchmark-dev
   # DejaVu Sans Condensed, the unit lists' face, comes with the extra set.

@@ -44,6 +44,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 grep -q 'libqt6core6' <<<"$depends"
 grep -q 'libqt6widgets6' <<<"$depends"
+# Qt's own texts (context menus, dialog buttons) in the user's language.
+grep -q 'qt6-translations-l10n' <<<"$depends" || { echo "no Qt translations in Depends"; exit 1; }
 if grep -q 'libqt6designer' <<<"$depends"; then
   fail "the package must not depend on the form designer"
 fi

@@ -4,8 +4,9 @@
 #  - the window's class is the desktop entry's id, so that docks tie it to its launcher;
 #  - the border offers moving, minimising and closing, not resizing or maximising;
 #  - the window carries the program icon in its seven sizes;
-#  - after a menu took the pointer's moves, a press on a category label marks that
-#    label, not the one the hover marker was left on;
+#  - once a pop-up menu or a message box closes, the hover marker stands on the label
+#    under the pointer, or nowhere, whatever it saw before; a press on a category label
+#    marks that label;
 #  - a right click on the About button opens nothing; a left click opens the About
 #    window, whose fixed dialog border offers moving and closing only.
 set -euo pipefail
@@ -32,11 +33,16 @@ eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y
 # Twips of the client area to screen pixels, 15 twips a pixel.
 px() { echo $(($1 / 15)); }
 
+pixel_at() {
+    import -window root -crop "1x1+$((X + $(px "$1")))+$((Y + $(px "$2")))" -depth 8 txt:- |
+        tail -1 | grep -o '#[0-9A-F]\{6\}'
+}
+
 # Waits up to five seconds for the screen pixel at client twips ($1, $2) to be $3.
 pixel_becomes() {
-    local x=$((X + $(px "$1"))) y=$((Y + $(px "$2"))) seen=""
+    local seen=""
     for _ in $(seq 50); do
-        seen=$(import -window root -crop "1x1+$x+$y" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}')
+        seen=$(pixel_at "$1" "$2")
         [ "$seen" = "$3" ] && return 0
         sleep 0.1
     done
@@ -48,6 +54,18 @@ pixel_becomes() {
 class=$(xprop -id "$window" WM_CLASS)
 [ "$class" = 'WM_CLASS(STRING) = "unitconverter", "org.quillmore.UnitConverter"' ] ||
     fail "window class: $class (wanted the class org.quillmore.UnitConverter, the desktop entry's id)"
+
+# The same for a pixel that is neither marker's colour.
+pixel_unmarked() {
+    local seen=""
+    for _ in $(seq 50); do
+        seen=$(pixel_at "$1" "$2")
+        [ "$seen" != "$selected" ] && [ "$seen" != "$hovered" ] && return 0
+        sleep 0.1
+    done
+    echo "pixel at $1,$2 twips is $seen, wanted no marker" >&2
+    return 1
+}
 
 hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
 case "$hints" in
@@ -79,10 +97,35 @@ pixel_becomes 390 "$(marker_top 1)" "$selected" || fail "Длина is not marke
 xdotool mousemove $((X + $(px 4800))) $((Y + 20)) click 1
 sleep 0.5
 xdotool mousemove "$label_x" "$(label_y 5)" click 1
-sleep 0.5
+pixel_becomes 390 "$(marker_top 5)" "$hovered" || fail "the closed menu left Давление unhovered"
 xdotool click 1
 pixel_becomes 390 "$(marker_top 5)" "$selected" || fail "Давление is not marked after the press"
-pixel_becomes 390 "$(marker_top 1)" "$hovered" || fail "Длина still looks selected"
+pixel_unmarked 390 "$(marker_top 1)" || fail "Длина is still lit"
+
+# Масса hovered; the pointer goes on to the Convert button, whose click (no units
+# chosen) brings up a message box; while it is up the pointer goes to Площадь, or to
+# the bare window left of the labels, and the box is closed with the keyboard.
+convert_x=$((X + $(px 5900)))
+convert_y=$((Y + $(px 1100)))
+for target in label bare; do
+    xdotool mousemove "$label_x" "$(label_y 2)"
+    pixel_becomes 390 "$(marker_top 2)" "$hovered" || fail "Масса is not hovered"
+    xdotool mousemove "$convert_x" "$convert_y" click 1
+    [ "$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillmore Unit Converter 3.5$' |
+        wc -l)" -ge 2 ] || fail "no message box"
+    sleep 0.5
+    if [ "$target" = label ]; then
+        xdotool mousemove "$label_x" "$(label_y 4)"
+    else
+        xdotool mousemove $((X + $(px 150))) "$(label_y 4)"
+    fi
+    sleep 0.3
+    xdotool key Return
+    if [ "$target" = label ]; then
+        pixel_becomes 390 "$(marker_top 4)" "$hovered" || fail "the closed box left Площадь unhovered"
+    fi
+    pixel_unmarked 390 "$(marker_top 2)" || fail "Масса is still hovered after the box ($target)"
+done
 
 # The right button on О программе opens nothing.
 xdotool mousemove $((X + $(px 8300))) $((Y + 20)) click 3

@@ -48,7 +48,11 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void listsCategoriesAndUnits();
+    void unknownNamesListWhatCanHelp_data();
+    void unknownNamesListWhatCanHelp();
     void helpAndVersion();
+    void writeErrors_data();
+    void writeErrors();
     void batch_data();
     void batch();
     void batchStreams();
@@ -97,8 +101,17 @@ void CliTest::oneShot_data() {
     QTest::newRow("not a number") << QStringList{u"1,2,3"_qs, u"Метр"_qs, u"Дюйм"_qs}
                                   << QByteArray("ru_RU.UTF-8") << 1 << u""_qs
                                   << u"Произошла ошибка № 13\nНесоответствие типов\n"_qs;
+    // Either separator, and blanks around the number, as the window takes a quantity;
+    // the result in the locale's own form.
     QTest::newRow("dot under comma locale")
-        << QStringList{u"1.5"_qs, u"Метр"_qs, u"Дюйм"_qs} << QByteArray("ru_RU.UTF-8") << 1
+        << QStringList{u"1.5"_qs, u"Метр"_qs, u"Дюйм"_qs} << QByteArray("ru_RU.UTF-8") << 0
+        << u"59,0551\n"_qs << u""_qs;
+    QTest::newRow("comma under dot locale") << QStringList{u"0,5"_qs, u"Метр"_qs, u"Дюйм"_qs}
+                                            << QByteArray("C") << 0 << u"19.685\n"_qs << u""_qs;
+    QTest::newRow("blanks around") << QStringList{u" 12 "_qs, u"Фут"_qs, u"Дюйм"_qs}
+                                   << QByteArray("ru_RU.UTF-8") << 0 << u"144\n"_qs << u""_qs;
+    QTest::newRow("two separators")
+        << QStringList{u"1.5,2"_qs, u"Метр"_qs, u"Дюйм"_qs} << QByteArray("ru_RU.UTF-8") << 1
         << u""_qs << u"Произошла ошибка № 13\nНесоответствие типов\n"_qs;
     QTest::newRow("overflow") << QStringList{u"1e400"_qs, u"Метр"_qs, u"Дюйм"_qs}
                               << QByteArray("ru_RU.UTF-8") << 1 << u""_qs
@@ -185,6 +198,8 @@ void CliTest::usageErrors_data() {
     QTest::newRow("two modes") << QStringList{u"--list"_qs, u"--batch"_qs} << u"--version"_qs;
     QTest::newRow("list of unknown id") << QStringList{u"--list"_qs, u"mtarea"_qs} << u"mtArea"_qs;
     QTest::newRow("help with more") << QStringList{u"--help"_qs, u"x"_qs} << u"--help"_qs;
+    QTest::newRow("-h with more") << QStringList{u"-h"_qs, u"x"_qs} << u"--help"_qs;
+    QTest::newRow("-V with --list") << QStringList{u"-V"_qs, u"--list"_qs} << u"--version"_qs;
 }
 
 void CliTest::usageErrors() {
@@ -195,6 +210,40 @@ void CliTest::usageErrors() {
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.contains(mentions), qPrintable(run.err));
+}
+
+void CliTest::unknownNamesListWhatCanHelp_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("listed");    // unit names or hints that must appear
+    QTest::addColumn<QStringList>("notListed"); // names of other categories' units
+    QTest::newRow("one unknown") << QStringList{u"1"_qs, u"Метр"_qs, u"Парсек"_qs}
+                                 << QStringList{u"Ангстрем"_qs}
+                                 << QStringList{u"Миллиграмм"_qs, u"Год звездный"_qs};
+    QTest::newRow("one unknown, known in two categories")
+        << QStringList{u"1"_qs, u"Парсек"_qs, u"Минута"_qs}
+        << QStringList{u"Год звездный"_qs, u"Радиан"_qs} << QStringList{u"Ангстрем"_qs};
+    QTest::newRow("unknown in the category given")
+        << QStringList{u"--category"_qs, u"mtTime"_qs, u"1"_qs, u"Градус"_qs, u"Минута"_qs}
+        << QStringList{u"Год звездный"_qs} << QStringList{u"Радиан"_qs, u"Ангстрем"_qs};
+    QTest::newRow("both unknown") << QStringList{u"1"_qs, u"Парсек"_qs, u"Фурлонг"_qs}
+                                  << QStringList{u"--list"_qs, u"mtLenght"_qs, u"mtAngles"_qs}
+                                  << QStringList{u"Ангстрем"_qs, u"Миллиграмм"_qs,
+                                                 u"Год звездный"_qs, u"Радиан"_qs};
+}
+
+void CliTest::unknownNamesListWhatCanHelp() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, notListed);
+    test::TemporaryStore store;
+    const Run run = RunCli(arguments);
+    QCOMPARE(run.exitCode, 2);
+    for (const QString& name : listed) {
+        QVERIFY2(run.err.contains(name), qPrintable(name + u": "_qs + run.err));
+    }
+    for (const QString& name : notListed) {
+        QVERIFY2(!run.err.contains(name), qPrintable(name + u": "_qs + run.err));
+    }
 }
 
 void CliTest::listsCategoriesAndUnits() {
@@ -211,12 +260,65 @@ void CliTest::listsCategoriesAndUnits() {
 }
 
 void CliTest::helpAndVersion() {
-    const Run help = RunCli({u"--help"_qs});
-    QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.contains(u"--batch"_qs));
-    const Run version = RunCli({u"--version"_qs});
-    QCOMPARE(version.out, u"unitconverter-cli 3.5.0.205\n"_qs);
-    QCOMPARE(version.exitCode, 0);
+    for (const QString& option : {u"--help"_qs, u"-h"_qs}) {
+        const Run help = RunCli({option});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.contains(u"--batch"_qs));
+        QVERIFY(help.err.isEmpty());
+    }
+    for (const QString& option : {u"--version"_qs, u"-V"_qs}) {
+        const Run version = RunCli({option});
+        QCOMPARE(version.out, u"unitconverter-cli 3.5.0.205\n"_qs);
+        QCOMPARE(version.exitCode, 0);
+    }
+}
+
+void CliTest::writeErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("one conversion") << QStringList{u"1"_qs, u"Метр"_qs, u"Дюйм"_qs} << QByteArray();
+    QTest::newRow("--help") << QStringList{u"--help"_qs} << QByteArray();
+    QTest::newRow("--version") << QStringList{u"--version"_qs} << QByteArray();
+    QTest::newRow("--list") << QStringList{u"--list"_qs} << QByteArray();
+    QTest::newRow("--list ID") << QStringList{u"--list"_qs, u"mtTime"_qs} << QByteArray();
+    QTest::newRow("--batch") << QStringList{u"--batch"_qs}
+                             << QByteArray("mtLenght\t1\tФут\tДюйм\n");
+}
+
+void CliTest::writeErrors() {
+    // Output that cannot be written is a failure, and said so; a reader that went away
+    // is not worth a message.
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    test::TemporaryStore store;
+    {
+        QProcess process;
+        process.setStandardOutputFile(u"/dev/full"_qs);
+        process.start(QFile::decodeName(qgetenv("UC_CLI")), arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.startsWith(u"Ошибка записи"_qs), qPrintable(err));
+    }
+    {
+        // The reader is gone before the first write; SIGPIPE ignored, as some callers
+        // leave it, so that the write itself fails.
+        QProcess process;
+        QStringList quoted;
+        for (const QString& argument : arguments) {
+            quoted << u"'"_qs + argument + u"'"_qs;
+        }
+        process.start(u"bash"_qs, {u"-c"_qs,
+                                   u"trap '' PIPE; printf '%s' \"$1\" | "
+                                   u"{ sleep 0.3; exec \"$0\" "_qs +
+                                       quoted.join(u' ') + u"; } | true"_qs,
+                                   QFile::decodeName(qgetenv("UC_CLI")), QString::fromUtf8(input)});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+    }
 }
 
 void CliTest::batch_data() {
@@ -234,13 +336,27 @@ void CliTest::batch_data() {
     QTest::newRow("malformed")
         << QByteArray("mtLenght\t1\tФут\n"              // three fields
                       "mtLenght\t1\tФут\tДюйм\textra\n" // five fields
-                      "\n"                              // empty
                       "mtLength\t1\tФут\tДюйм\n"        // unknown id
                       "mtLenght\t1\tГрамм\tДюйм\n"      // unit of another category
                       "mtLenght\t,\tФут\tДюйм\n"        // a failure as well
                       "mtLenght\t3\tФут\tДюйм\n")
-        << u"error usage\nerror usage\nerror usage\nerror usage\nerror usage\nerror 13\n36\n"_qs
-        << 2;
+        << u"error usage\nerror usage\nerror usage\nerror usage\nerror 13\n36\n"_qs << 2;
+    // An empty line is answered by an empty line, so that answers stay line for line,
+    // and counts neither as a failure nor as a usage error.
+    QTest::newRow("empty lines") << QByteArray(
+                                        "mtLenght\t1\tМетр\tДюйм\n\n\r\nmtLenght\t1\tФут\tДюйм\n\n")
+                                 << u"39,3701\n\n\n12\n\n"_qs << 0;
+    QTest::newRow("empty line beside a failure")
+        << QByteArray("\nmtLenght\t,\tФут\tДюйм\n") << u"\nerror 13\n"_qs << 1;
+    QTest::newRow("quantities as the window takes them")
+        << QByteArray("mtLenght\t1.5\tФут\tДюйм\nmtLenght\t 2 \tФут\tДюйм\n"
+                      "mtLenght\t0,5\tФут\tДюйм\nmtLenght\t1.5,\tФут\tДюйм\n")
+        << u"18\n24\n6\nerror 13\n"_qs << 1;
+    // A byte order mark that starts the input belongs to no line.
+    QTest::newRow("byte order mark at the start")
+        << QByteArray("\xEF\xBB\xBFmtLenght\t1\tФут\tДюйм\nmtLenght\t2\tФут\tДюйм\n")
+        << u"12\n24\n"_qs << 0;
+    QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << u""_qs << 0;
     QTest::newRow("empty input") << QByteArray() << u""_qs << 0;
     // Lines are matched as bytes; they answer as their decoded text did.
     QTest::newRow("byte order marks")

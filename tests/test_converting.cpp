@@ -51,7 +51,8 @@ private slots:
     void conversionInEveryCategory();
     void keyFilter_data();
     void keyFilter();
-    void contextMenuPasteIsNotFiltered();
+    void pasteKeepsTheTypingRule_data();
+    void pasteKeepsTheTypingRule();
     void liveConversionAndClearing();
     void unreadableQuantityKeepsTheResult();
     void choosingAUnitDoesNotConvert();
@@ -93,6 +94,9 @@ private:
 };
 
 void ConvertingTest::init() {
+    // The window opens with the pointer off it: where the last test left the pointer,
+    // over a label, the window's arrival under it would light that label.
+    QCursor::setPos(0, 0);
     openFixture();
 }
 
@@ -252,29 +256,56 @@ void ConvertingTest::keyFilter() {
     QCOMPARE(quantity()->text(), expected);
 }
 
-void ConvertingTest::contextMenuPasteIsNotFiltered() {
+void ConvertingTest::pasteKeepsTheTypingRule_data() {
+    QTest::addColumn<QString>("before"); // "|" marks the cursor
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("menu"); // through the context menu, else Shift+Insert
+    QTest::addColumn<QString>("expected");
+    // Either separator enters the locale's, and blanks at both ends go, as when typing;
+    // everything else stays as pasted.
+    QTest::newRow("a sign") << u"|"_qs << u"-3"_qs << true << u"-3"_qs;
+    QTest::newRow("a full stop") << u"|"_qs << u"1.5"_qs << true << Local(u"1,5"_qs);
+    QTest::newRow("a comma") << u"|"_qs << u"1,5"_qs << true << Local(u"1,5"_qs);
+    QTest::newRow("blanks at both ends") << u"|"_qs << u" 12 \n"_qs << true << u"12"_qs;
+    QTest::newRow("an exponent") << u"|"_qs << u"1E5"_qs << true << u"1E5"_qs;
+    QTest::newRow("into the middle") << u"5|6"_qs << u" 1.2 "_qs << true << Local(u"51,26"_qs);
+    QTest::newRow("Shift+Insert") << u"|"_qs << u" 2.5 "_qs << false << Local(u"2,5"_qs);
+}
+
+void ConvertingTest::pasteKeepsTheTypingRule() {
+    QFETCH(QString, before);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, menu);
+    QFETCH(QString, expected);
     chooseUnit("From", 1);
     chooseUnit("To", 2);
     clearQuantity();
-    QGuiApplication::clipboard()->setText(u"-3"_qs);
+    const qsizetype cursor = before.indexOf(u'|');
+    type(before.remove(u'|'));
+    quantity()->setCursorPosition(int(cursor));
+    QGuiApplication::clipboard()->setText(clipboard);
 
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            quantity()->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(quantity(), &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu != nullptr);
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text().remove(u'&').startsWith(u"Paste")) {
-            paste = action;
+    if (menu) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                quantity()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(quantity(), &event);
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(popup != nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : popup->actions()) {
+            if (action->text().remove(u'&').startsWith(u"Paste")) {
+                paste = action;
+            }
         }
+        QVERIFY(paste != nullptr && paste->isEnabled());
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(paste).center());
+    } else {
+        QTest::keyClick(quantity(), Qt::Key_Insert, Qt::ShiftModifier);
     }
-    QVERIFY(paste != nullptr && paste->isEnabled());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
 
-    QCOMPARE(quantity()->text(), u"-3"_qs);
-    QCOMPARE(result()->text(), engineResult(u"mtLenght"_qs, 1, 2, u"-3"_qs));
-    QCOMPARE(result()->text(), u"-3000"_qs);
+    QCOMPARE(quantity()->text(), expected);
+    QCOMPARE(result()->text(), engineResult(u"mtLenght"_qs, 1, 2, expected));
+    QVERIFY(boxes_.boxes.isEmpty());
 }
 
 void ConvertingTest::liveConversionAndClearing() {
@@ -453,6 +484,8 @@ void ConvertingTest::pressWithoutAMoveMarksItsOwnLabel() {
     }
     QCOMPARE(window_->currentCategory(), QString::fromUtf16(CategoryAt(pressed).id));
     QCOMPARE(child(u"imgMenuItemSelect"_qs)->y() * 15, 1260 + 360 * pressed);
+    // One row lit: the hover marker is hidden, or stands behind the selected one.
+    QVERIFY(!hover->isVisible() || hover->y() * 15 == 1260 + 360 * pressed);
 }
 
 void ConvertingTest::wholeButtonChoosesTheUnit_data() {

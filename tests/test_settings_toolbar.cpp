@@ -101,7 +101,7 @@ private slots:
     void cleanup();
 
     // The settings panel.
-    void firstOkStoresFourZeroesInOrder();
+    void firstOkStoresWhatTheProgramDoes();
     void okStoresWhatTheBoxesShow_data();
     void okStoresWhatTheBoxesShow();
     void leavingWithoutOkStoresNothing_data();
@@ -183,9 +183,11 @@ int SettingsToolbarTest::litArea() const {
     return lit;
 }
 
-void SettingsToolbarTest::firstOkStoresFourZeroesInOrder() {
+void SettingsToolbarTest::firstOkStoresWhatTheProgramDoes() {
+    // Nothing stored: not on top, no position saved, several copies, rounded results.
+    const QList<Qt::CheckState> shown{Qt::Unchecked, Qt::Unchecked, Qt::Checked, Qt::Checked};
     for (int row = 0; row < 4; ++row) {
-        QCOMPARE(box(row)->checkState(), Qt::Unchecked);
+        QCOMPARE(box(row)->checkState(), shown[row]);
     }
     QCOMPARE(test::StoreSnapshot(), std::nullopt);
 
@@ -203,17 +205,19 @@ void SettingsToolbarTest::firstOkStoresFourZeroesInOrder() {
     clickButton(u"cmdOk"_qs);
     QVERIFY(converterPanel()->isVisible());
     QVERIFY(!settingsPanel()->isVisible());
-    QCOMPARE(StoredPreferences(), (QStringList{"0", "0", "0", "0"}));
+    const QStringList stored{"0", "0", "1", "1"};
+    QCOMPARE(StoredPreferences(), stored);
     // The store keeps values in the order they were first written.
     const QString file = QString::fromUtf8(*test::StoreSnapshot());
     qsizetype previous = -1;
-    for (const QString& name : kPreferenceNames) {
-        const qsizetype at = file.indexOf(QStringLiteral("\"%1\"=\"0\"").arg(name));
-        QVERIFY2(at > previous, qPrintable(name));
+    for (int row = 0; row < 4; ++row) {
+        const qsizetype at =
+            file.indexOf(QStringLiteral("\"%1\"=\"%2\"").arg(kPreferenceNames[row], stored[row]));
+        QVERIFY2(at > previous, qPrintable(kPreferenceNames[row]));
         previous = at;
     }
     for (int row = 0; row < 4; ++row) {
-        QCOMPARE(box(row)->checkState(), Qt::Unchecked);
+        QCOMPARE(box(row)->checkState(), shown[row]);
     }
 }
 
@@ -222,8 +226,8 @@ void SettingsToolbarTest::okStoresWhatTheBoxesShow_data() {
     QTest::addColumn<QStringList>("storedAfterLoad");
     QTest::addColumn<QList<int>>("ticked");
     QTest::addColumn<QStringList>("stored");
-    QTest::newRow("ticked by the user")
-        << QStringList{} << QStringList{} << QList<int>{0, 3} << QStringList{"1", "0", "0", "1"};
+    QTest::newRow("changed by the user")
+        << QStringList{} << QStringList{} << QList<int>{0, 3} << QStringList{"1", "0", "1", "0"};
     QTest::newRow("unticked by the user") << QStringList{"1", "1", "1", "1"} << QStringList{}
                                           << QList<int>{1, 2} << QStringList{"1", "0", "0", "1"};
     // A greyed box, which only a stored "2" gives, is stored as "2" again.
@@ -235,7 +239,7 @@ void SettingsToolbarTest::okStoresWhatTheBoxesShow_data() {
         << QStringList{"0", "1", "1", "0"};
     // The boxes are not filled again when the panel opens.
     QTest::newRow("loaded once") << QStringList{} << QStringList{"1", "1", "1", "1"}
-                                 << QList<int>{2} << QStringList{"0", "0", "1", "0"};
+                                 << QList<int>{2} << QStringList{"0", "0", "0", "1"};
 }
 
 void SettingsToolbarTest::okStoresWhatTheBoxesShow() {
@@ -285,7 +289,7 @@ void SettingsToolbarTest::leavingWithoutOkStoresNothing() {
     QCOMPARE(box(0)->checkState(), Qt::Checked);
     QCOMPARE(box(1)->checkState(), Qt::Checked);
     clickButton(u"cmdOk"_qs);
-    QCOMPARE(StoredPreferences(), (QStringList{"1", "1", "0", "0"}));
+    QCOMPARE(StoredPreferences(), (QStringList{"1", "1", "1", "1"}));
 }
 
 void SettingsToolbarTest::okLeavesTheWindowAndTheResultAlone() {
@@ -299,9 +303,10 @@ void SettingsToolbarTest::okLeavesTheWindowAndTheResultAlone() {
     QCOMPARE(rounded, u"0"_qs + QLocale::system().decimalPoint() + u"001"_qs);
 
     clickArea(1);
-    tick(0);                  // Поверх всех окон
-    clickButton(u"cmdOk"_qs); // and Округлять stays unticked
-    QCOMPARE(StoredPreferences(), (QStringList{"1", "0", "0", "0"}));
+    tick(0); // Поверх всех окон
+    tick(3); // Округлять результат конвертирования, shown ticked, now unticked
+    clickButton(u"cmdOk"_qs);
+    QCOMPARE(StoredPreferences(), (QStringList{"1", "0", "1", "0"}));
     QVERIFY(!window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // The converter panel is back as it was left, result included.
     QCOMPARE(window_->currentCategory(), u"mtInformation"_qs);

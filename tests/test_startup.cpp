@@ -6,6 +6,7 @@
 #include "app/modMain.h"
 #include "convert/Catalog.h"
 #include "convert/NumberText.h"
+#include "convert/StoredRounding.h"
 #include "prefs/Preferences.h"
 #include "support/ModalGuard.h"
 #include "support/RecordingMessageBoxes.h"
@@ -130,6 +131,7 @@ private slots:
     }
 
     void firstRun();
+    void firstOkChangesNothing();
     void topMost_data();
     void topMost();
     void position_data();
@@ -164,9 +166,15 @@ void StartupTest::firstRun() {
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), u"Quillmore Unit Converter 3.5"_qs);
     QCOMPARE(window->size(), QSize(617, 457));
-    for (const char* box :
-         {"chkTopMost", "chkSavePositionOnScreen", "chkRunManyCopies", "chkRoundResult"}) {
-        QCOMPARE(Child<QCheckBox>(window, QLatin1String(box))->checkState(), Qt::Unchecked);
+    // Each box shows what the program does while nothing is stored: not on top, no
+    // position saved, several copies allowed, results rounded.
+    const std::pair<const char*, Qt::CheckState> shown[] = {
+        {"chkTopMost", Qt::Unchecked},
+        {"chkSavePositionOnScreen", Qt::Unchecked},
+        {"chkRunManyCopies", Qt::Checked},
+        {"chkRoundResult", Qt::Checked}};
+    for (const auto& [box, state] : shown) {
+        QCOMPARE(Child<QCheckBox>(window, QLatin1String(box))->checkState(), state);
     }
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(Centred(*window));
@@ -195,6 +203,24 @@ void StartupTest::firstRun() {
 
     // Loading stores nothing.
     QCOMPARE(test::StoreSnapshot(), std::nullopt);
+}
+
+void StartupTest::firstOkChangesNothing() {
+    // "Ok" on the untouched panel of a first run: rounding stays on and a second copy
+    // may still start.
+    {
+        test::RecordingMessageBoxes boxes;
+        const auto program = app::Main(boxes);
+        QVERIFY(program);
+        program->window->OpenSettingsPanel();
+        QTest::mouseClick(Child<QWidget>(program->window.get(), u"cmdOk"_qs), Qt::LeftButton);
+        QVERIFY(!Child<QWidget>(program->window.get(), u"picProgramSettings"_qs)->isVisible());
+    }
+    QVERIFY(convert::StoredRounding().RoundResults());
+    const RunningCopy other;
+    test::RecordingMessageBoxes boxes;
+    QVERIFY(app::Main(boxes));
+    QVERIFY(boxes.boxes.isEmpty());
 }
 
 void StartupTest::topMost_data() {
@@ -299,7 +325,8 @@ void StartupTest::closeSavesPositionAsStored() {
 void StartupTest::unreadableValue_data() {
     QTest::addColumn<Stored>("stored");
     QTest::addColumn<QString>("boxText");
-    QTest::addColumn<QString>("untickedBox");
+    QTest::addColumn<QString>("box"); // shows what the program does without the value
+    QTest::addColumn<Qt::CheckState>("shown");
     QTest::addColumn<QPoint>("place");
     const QString mismatch = u"Произошла ошибка № 13\r\nНесоответствие типов"_qs;
     const Stored readable = {
@@ -312,23 +339,25 @@ void StartupTest::unreadableValue_data() {
         return stored;
     };
     QTest::newRow("TopMost x") << with(prefs::kTopMost, u"x"_qs) << mismatch << u"chkTopMost"_qs
-                               << QPoint(302, 200);
-    QTest::newRow("TopMost empty")
-        << with(prefs::kTopMost, u""_qs) << mismatch << u"chkTopMost"_qs << QPoint(302, 200);
+                               << Qt::Unchecked << QPoint(302, 200);
+    QTest::newRow("TopMost empty") << with(prefs::kTopMost, u""_qs) << mismatch << u"chkTopMost"_qs
+                                   << Qt::Unchecked << QPoint(302, 200);
+    // Anything but "0" rounds, and the box says so.
     QTest::newRow("RoundResult x") << with(prefs::kRoundResult, u"x"_qs) << mismatch
-                                   << u"chkRoundResult"_qs << QPoint(302, 200);
+                                   << u"chkRoundResult"_qs << Qt::Checked << QPoint(302, 200);
     QTest::newRow("RunManyCopies 5 is no state of a box")
         << with(prefs::kRunManyCopies, u"5"_qs)
         << u"Произошла ошибка № 380\r\nНедопустимое значение свойства"_qs << u"chkRunManyCopies"_qs
-        << QPoint(302, 200);
+        << Qt::Checked << QPoint(302, 200);
     QTest::newRow("MainLeft abc") << with(prefs::kMainLeft, u"abc"_qs) << mismatch << QString()
-                                  << QPoint(0, 200);
+                                  << Qt::Checked << QPoint(0, 200);
 }
 
 void StartupTest::unreadableValue() {
     QFETCH(Stored, stored);
     QFETCH(QString, boxText);
-    QFETCH(QString, untickedBox);
+    QFETCH(QString, box);
+    QFETCH(Qt::CheckState, shown);
     QFETCH(QPoint, place);
     Store(stored);
     const std::optional<QByteArray> before = test::StoreSnapshot();
@@ -347,8 +376,8 @@ void StartupTest::unreadableValue() {
     QCOMPARE(window->pos(), place);
     for (const char* name :
          {"chkTopMost", "chkSavePositionOnScreen", "chkRunManyCopies", "chkRoundResult"}) {
-        auto* box = Child<QCheckBox>(window, QLatin1String(name));
-        QCOMPARE(box->checkState(), box->objectName() == untickedBox ? Qt::Unchecked : Qt::Checked);
+        auto* check = Child<QCheckBox>(window, QLatin1String(name));
+        QCOMPARE(check->checkState(), check->objectName() == box ? shown : Qt::Checked);
     }
     QCOMPARE(test::StoreSnapshot(), before);
 

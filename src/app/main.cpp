@@ -1,4 +1,5 @@
 #include "app/MessageLog.h"
+#include "app/QtTranslations.h"
 #include "app/StartUp.h"
 #include "app/TerminationSignals.h"
 #include "app/modMain.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     uc::app::StartUp startUp(argc, argv);
     QApplication app(argc, argv);
     startUp.ApplicationMade();
+    uc::app::InstallQtTranslations(QLocale::system());
     // The desktop entry's id names the window to the desktop, so that docks tie it to its
     // launcher: the Wayland app_id comes from the desktop file name, the X11 window class
     // from the application name.

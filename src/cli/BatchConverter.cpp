@@ -16,6 +16,11 @@ namespace {
 constexpr std::string_view kUsageAnswer = "error usage\n";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// The ASCII characters that QString::trimmed drops.
+bool IsAsciiBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 char* Append(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
@@ -63,6 +68,10 @@ BatchConverter::Status BatchConverter::ConvertLine(std::string_view line, char*&
     if (line.ends_with('\r')) {
         line.remove_suffix(1);
     }
+    if (line.empty()) {
+        *out++ = '\n';
+        return Status::Empty;
+    }
     std::array<std::string_view, 4> fields;
     std::size_t count = 0;
     while (true) {
@@ -86,19 +95,29 @@ BatchConverter::Status BatchConverter::ConvertLine(std::string_view line, char*&
     }
 
     // Quantities are short and plain ASCII as a rule: those are widened on the stack,
-    // anything else is decoded as the text it is.
+    // taken as QuantityAsTyped takes them, anything else is decoded as the text it is
+    // and handed to it.
     std::array<char16_t, 64> wide{};
     QString decoded;
     QStringView quantity;
-    const std::string_view bytes = fields[1];
+    std::string_view bytes = fields[1];
     const bool ascii =
         bytes.size() <= wide.size() &&
         std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
     if (ascii) {
-        std::copy(bytes.begin(), bytes.end(), wide.begin());
+        while (!bytes.empty() && IsAsciiBlank(bytes.front())) {
+            bytes.remove_prefix(1);
+        }
+        while (!bytes.empty() && IsAsciiBlank(bytes.back())) {
+            bytes.remove_suffix(1);
+        }
+        std::transform(bytes.begin(), bytes.end(), wide.begin(), [this](char c) {
+            return c == '.' || c == ',' ? separator_.unicode() : static_cast<char16_t>(c);
+        });
         quantity = QStringView(wide.data(), static_cast<qsizetype>(bytes.size()));
     } else {
-        decoded = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        decoded = QuantityAsTyped(
+            QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())), separator_);
         quantity = decoded;
     }
 

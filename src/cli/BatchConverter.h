@@ -20,7 +20,8 @@ namespace uc::cli {
 // tables' names, held in UTF-8.
 class BatchConverter {
 public:
-    enum class Status { Converted, Failed, Usage };
+    // Empty: an empty line, answered by an empty line; it neither fails nor misuses.
+    enum class Status { Converted, Failed, Usage, Empty };
 
     // Room one answer takes at most, its newline included.
     static constexpr qsizetype kMaxAnswer = kMaxNumberText + 3;
@@ -29,7 +30,9 @@ public:
 
     // Converts one line (without its line end; a trailing CR is ignored) and writes the
     // result text, "error N" or "error usage", and a newline, at `out`, which has room
-    // for kMaxAnswer bytes; moves `out` past them.
+    // for kMaxAnswer bytes; moves `out` past them. The quantity is read as the window
+    // takes it (QuantityAsTyped): "." and "," both separate the decimals, and blanks
+    // around it do not count.
     Status ConvertLine(std::string_view line, char*& out);
     // The same, appending to `out`.
     Status ConvertLine(QByteArrayView line, QByteArray& out);

@@ -30,13 +30,14 @@ constexpr char kUsage[] =
     "  unitconverter-cli [--round | --no-round] [--category ID] КОЛИЧЕСТВО ИЗ В\n"
     "  unitconverter-cli [--round | --no-round] --batch\n"
     "  unitconverter-cli --list [ID]\n"
-    "  unitconverter-cli --help | --version\n";
+    "  unitconverter-cli -h | --help | -V | --version\n";
 
 constexpr char kHelp[] =
     "\n"
     "Переводит количество из одной единицы в другую тем же способом, что и окно\n"
     "программы: число в формате вашей локали, до 15 значащих цифр, округление до\n"
     "четырёх знаков по сохранённой настройке RoundResult (температура не округляется).\n"
+    "В количестве, как и в окне, десятичный разделитель — точка или запятая.\n"
     "\n"
     "  --round, --no-round  округлять или не округлять, что бы ни было сохранено\n"
     "  --category ID        категория (mtLenght, mtWeight, ...); без неё берётся та,\n"
@@ -46,11 +47,26 @@ constexpr char kHelp[] =
     "  --list [ID]          перечислить категории или единицы категории\n"
     "  --                   конец параметров\n"
     "\n"
-    "Код выхода: 0 — всё переведено, 1 — ошибка перевода, 2 — ошибка в вызове.\n";
+    "Код выхода: 0 — всё переведено, 1 — ошибка перевода или записи, 2 — ошибка в вызове.\n";
+
+// The first error met writing standard output, 0 while there is none.
+int stdoutError = 0;
+
+void NoteStdoutError(int error) {
+    if (stdoutError == 0) {
+        stdoutError = error;
+    }
+}
+
+void PrintBytes(std::FILE* stream, std::string_view bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size() && stream == stdout) {
+        NoteStdoutError(errno);
+    }
+}
 
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    PrintBytes(stream, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 int UsageError(const QString& message) {
@@ -118,11 +134,17 @@ std::optional<const Category*> ResolveCategory(const QString& from, const QStrin
                        ids.join(QStringLiteral(", ")) + QStringLiteral(". Укажите --category ID."));
         return std::nullopt;
     }
+    if (either.isEmpty()) {
+        // Every table would be kilobytes of names; the way to them is shorter.
+        exitStatus = UsageError(QStringLiteral("Ни в одной категории нет единиц ") + Quoted(from) +
+                                QStringLiteral(" и ") + Quoted(to) +
+                                QStringLiteral(". Единицы категории перечисляет "
+                                               "unitconverter-cli --list ID, где ID — один из: ") +
+                                CategoryIds() + QLatin1Char('.'));
+        return std::nullopt;
+    }
     QString message = QStringLiteral("Нет категории, в которой есть обе единицы ") + Quoted(from) +
                       QStringLiteral(" и ") + Quoted(to) + QStringLiteral(". Допустимые имена:\n");
-    if (either.isEmpty()) {
-        either = QList<const Category*>(convert::MenuOrder().begin(), convert::MenuOrder().end());
-    }
     for (const Category* category : either) {
         message += QString::fromUtf16(category->id) + QStringLiteral(":\n") + UnitNames(*category);
     }
@@ -156,8 +178,9 @@ int ConvertOnce(const QString& quantity, const QString& from, const QString& to,
         category = *resolved;
     }
     convert::ConversionEngine engine;
-    const convert::ConversionOutcome outcome =
-        engine.Convert(*category, from, to, quantity, rounding, SystemDecimalSeparator());
+    const QChar separator = SystemDecimalSeparator();
+    const convert::ConversionOutcome outcome = engine.Convert(
+        *category, from, to, QuantityAsTyped(quantity, separator), rounding, separator);
     if (outcome.kind != convert::ConversionOutcome::Kind::Result) {
         Print(stderr, QStringLiteral("Произошла ошибка № %1\n%2\n")
                           .arg(outcome.error.number)
@@ -192,6 +215,9 @@ int RunBatch(const convert::RoundingPreference& rounding) {
     auto flush = [&] {
         const bool written =
             prefs::WriteAll(STDOUT_FILENO, QByteArray::fromRawData(out.data(), put - out.data()));
+        if (!written) {
+            NoteStdoutError(errno);
+        }
         put = out.data();
         return written;
     };
@@ -199,6 +225,11 @@ int RunBatch(const convert::RoundingPreference& rounding) {
         note(BatchConverter::Status::Usage);
         put = std::copy_n("error usage\n", 12, put);
     };
+
+    // A byte order mark that starts the input (as some editors save UTF-8) is no part
+    // of the first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    bool atStart = true;
 
     while (true) {
         const ssize_t n = ::read(STDIN_FILENO, in.data() + kept, in.size() - kept);
@@ -210,6 +241,17 @@ int RunBatch(const convert::RoundingPreference& rounding) {
         }
         const char* line = in.data();
         const char* const end = in.data() + kept + n;
+        if (atStart) {
+            const std::string_view start(in.data(), static_cast<std::size_t>(end - line));
+            if (start.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(start)) {
+                kept = start.size(); // the mark may yet be completed
+                continue;
+            }
+            atStart = false;
+            if (start.starts_with(kByteOrderMark)) {
+                line += kByteOrderMark.size();
+            }
+        }
         while (const void* found = std::memchr(line, '\n', static_cast<std::size_t>(end - line))) {
             const char* newline = static_cast<const char*>(found);
             const auto length = static_cast<std::size_t>(newline - line);
@@ -222,7 +264,7 @@ int RunBatch(const convert::RoundingPreference& rounding) {
             }
             line = newline + 1;
             if (put - out.data() >= static_cast<std::ptrdiff_t>(kBlock) && !flush()) {
-                return kExitConversionFailed;
+                return kExitWriteFailed;
             }
         }
         kept = discarding ? 0 : static_cast<std::size_t>(end - line);
@@ -234,14 +276,14 @@ int RunBatch(const convert::RoundingPreference& rounding) {
         std::memmove(in.data(), line, kept);
         // Everything that has arrived is answered before waiting for more input.
         if (!flush()) {
-            return kExitConversionFailed;
+            return kExitWriteFailed;
         }
     }
     if (kept > 0) {
         note(converter.ConvertLine(std::string_view(in.data(), kept), put));
     }
     if (!flush()) {
-        return kExitConversionFailed;
+        return kExitWriteFailed;
     }
     return anyUsage ? kExitUsage : anyFailed ? kExitConversionFailed : kExitOk;
 }
@@ -270,14 +312,29 @@ int List(const QStringList& positional) {
     return kExitOk;
 }
 
+// Ends the run: standard output is flushed, and a failure to write it turns `status`
+// into a write failure.
+int Finish(int status) {
+    if (std::fflush(stdout) != 0) {
+        NoteStdoutError(errno);
+    }
+    if (stdoutError == 0) {
+        return status;
+    }
+    // A reader that went away wants nothing more; there is no one to tell.
+    if (stdoutError != EPIPE) {
+        Print(stderr, QStringLiteral("Ошибка записи в стандартный вывод: ") +
+                          QString::fromLocal8Bit(std::strerror(stdoutError)) + QLatin1Char('\n'));
+    }
+    return kExitWriteFailed;
+}
+
 bool LooksLikeNegativeNumber(const QString& argument) {
     return argument.size() > 1 && argument[0] == QLatin1Char('-') && argument[1].isDigit() &&
            argument[1].unicode() < 0x80;
 }
 
-} // namespace
-
-int RunCommandLine(const QStringList& arguments) {
+int Run(const QStringList& arguments) {
     enum class Mode { Convert, Batch, List, Help, Version };
     std::optional<Mode> mode;
     std::optional<bool> roundFlag;
@@ -313,12 +370,12 @@ int RunCommandLine(const QStringList& arguments) {
                 categoryId = argument.mid(11);
             }
         } else if (argument == u"--batch" || argument == u"--list" || argument == u"--help" ||
-                   argument == u"--version") {
+                   argument == u"-h" || argument == u"--version" || argument == u"-V") {
             ++modeOptions;
-            mode = argument == u"--batch"  ? Mode::Batch
-                   : argument == u"--list" ? Mode::List
-                   : argument == u"--help" ? Mode::Help
-                                           : Mode::Version;
+            mode = argument == u"--batch"                       ? Mode::Batch
+                   : argument == u"--list"                      ? Mode::List
+                   : argument == u"--help" || argument == u"-h" ? Mode::Help
+                                                                : Mode::Version;
         } else {
             return UsageError(QStringLiteral("Неизвестный параметр: ") + argument);
         }
@@ -335,14 +392,14 @@ int RunCommandLine(const QStringList& arguments) {
         if (!onlyMode || !positional.isEmpty()) {
             return UsageError(QStringLiteral("--help не сочетается с другими параметрами."));
         }
-        std::fputs(kUsage, stdout);
-        std::fputs(kHelp, stdout);
+        PrintBytes(stdout, kUsage);
+        PrintBytes(stdout, kHelp);
         return kExitOk;
     case Mode::Version:
         if (!onlyMode || !positional.isEmpty()) {
             return UsageError(QStringLiteral("--version не сочетается с другими параметрами."));
         }
-        std::printf("unitconverter-cli %s\n", version::kText);
+        Print(stdout, QStringLiteral("unitconverter-cli %1\n").arg(QLatin1String(version::kText)));
         return kExitOk;
     case Mode::List:
         if (!onlyMode) {
@@ -369,6 +426,13 @@ int RunCommandLine(const QStringList& arguments) {
     const convert::RoundingPreference& rounding =
         roundFlag ? static_cast<const convert::RoundingPreference&>(fixed) : stored;
     return ConvertOnce(positional[0], positional[1], positional[2], categoryId, rounding);
+}
+
+} // namespace
+
+int RunCommandLine(const QStringList& arguments) {
+    stdoutError = 0;
+    return Finish(Run(arguments));
 }
 
 } // namespace uc::cli

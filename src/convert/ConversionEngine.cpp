@@ -11,9 +11,10 @@ namespace uc::convert {
 
 namespace {
 
-// Double arithmetic that fails like the original run-time: a result beyond the range
-// of a double is an overflow, a division of a non-zero number by zero a division by
-// zero, and 0 / 0 an overflow.
+// Double arithmetic whose failures are errors with a number, never an infinity or a
+// NaN in the result box: a result beyond the range of a double is an overflow, a
+// division of a non-zero number by zero a division by zero, and 0 / 0 an overflow (a
+// quotient that has no value at all is as far out of range as a result can be).
 bool Divide(double a, double b, double& out, AppError& error) {
     if (b == 0) {
         error = a == 0 || std::isnan(a) ? AppError::Overflow() : AppError::DivisionByZero();

@@ -190,6 +190,16 @@ std::optional<double> ParseNumber(QStringView text, AppError& error) {
     return ParseNumber(text, SystemDecimalSeparator(), error);
 }
 
+QString QuantityAsTyped(QStringView text, QChar separator) {
+    QString quantity = text.trimmed().toString();
+    for (QChar& c : quantity) {
+        if (c == u'.' || c == u',') {
+            c = separator;
+        }
+    }
+    return quantity;
+}
+
 double RoundFourDecimals(double value) {
     // The result is V's exact binary value rounded to four decimals, a half to the even
     // neighbour, then the double nearest to that. A quantity typed with a 5 in the fifth

@@ -41,6 +41,11 @@ QString FormatSingle(float value);
 std::optional<double> ParseNumber(QStringView text, QChar separator, AppError& error);
 std::optional<double> ParseNumber(QStringView text, AppError& error);
 
+// A quantity as the quantity box takes it by typing: each "." or "," becomes
+// `separator`, and blanks at both ends are dropped. Nothing else changes, so a sign or
+// an exponent still reads as ParseNumber reads it.
+QString QuantityAsTyped(QStringView text, QChar separator);
+
 // The double nearest to the value's exact binary value rounded to four decimals, a value
 // exactly half-way going to the even neighbour. From 2^52 on, where every double is
 // whole, the value comes back unchanged.

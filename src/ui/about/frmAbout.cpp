@@ -96,9 +96,9 @@ frmAbout::frmAbout(QWidget* owner)
     icon.addFile(QStringLiteral(":/about/icon16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/about/icon32.png"), QSize(32, 32));
     setWindowIcon(icon);
-    // The places below are measured for a classic 8-point dialog font. Liberation Sans
-    // has the metrics of the fonts such windows were drawn with; the desktop's usual
-    // font is wider or larger and would cut the labels and the support paragraph.
+    // The places below are laid out for text in 8.25-point Liberation Sans, whatever
+    // font the desktop prefers: the desktop's usual font is wider or larger and would
+    // cut the labels and the support paragraph.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.25);
     setFont(font);

@@ -63,7 +63,10 @@ CategoryMenu::CategoryMenu(QWidget* window) : QObject(window) {
         label->setGeometry(TwipsRect(kLabelLeft, kFirstLabelTop + kPitch * row, 1815, 255));
         label->setFont(font);
         connect(label, &MenuLabel::mouseMoved, this, [this, row] { LabelMouseMove(row); });
-        connect(label, &MenuLabel::mousePressed, this, [this, row] { MarkSelected(row); });
+        connect(label, &MenuLabel::mousePressed, this, [this, row] {
+            LabelMouseMove(row);
+            MarkSelected(row);
+        });
         connect(label, &MenuLabel::clicked, this,
                 [this, row] { emit categoryClicked(CategoryId(row)); });
         labels_[row] = label;
@@ -94,6 +97,16 @@ void CategoryMenu::Choose(int row) {
 
 void CategoryMenu::HideHoverMarker() {
     imgMenuItemHover_->hide();
+}
+
+void CategoryMenu::FollowPointer(QPoint point) {
+    for (int row = 0; row < convert::kCategoryCount; ++row) {
+        if (labels_[row]->geometry().contains(point)) {
+            LabelMouseMove(row);
+            return;
+        }
+    }
+    HideHoverMarker();
 }
 
 void CategoryMenu::MarkSelected(int row) {

@@ -3,6 +3,7 @@
 #include "convert/Category.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -29,10 +30,13 @@ public:
     static int MarkerTop(int row);
 
     void HideHoverMarker();
-    // Shows the selected marker on label `row`. A press on a label does the same: the
-    // label need not have seen the pointer move first (after a menu or a message box
-    // closes, the press may be the first thing it sees), so the hover marker's place
-    // says nothing about it.
+    // Puts the hover marker on the label under `point` (window coordinates), or hides
+    // it when no label is there: for the moments the pointer may have moved unseen,
+    // as while a pop-up or a modal box had it.
+    void FollowPointer(QPoint point);
+    // Shows the selected marker on label `row`. A press on a label does the same, and
+    // brings the hover marker there too: the label need not have seen the pointer move
+    // first, so the hover marker's place says nothing about it.
     void MarkSelected(int row);
 
     // The category id of label `row`, the same id the label's click hands on.

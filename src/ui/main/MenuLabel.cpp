@@ -8,6 +8,11 @@ MenuLabel::MenuLabel(const QString& caption, QWidget* parent) : QLabel(caption, 
     setMouseTracking(true);
 }
 
+void MenuLabel::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    emit mouseMoved();
+}
+
 void MenuLabel::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     emit mouseMoved();

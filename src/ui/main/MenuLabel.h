@@ -5,7 +5,8 @@
 namespace uc::ui {
 
 // A caption that reports the mouse: every move over it, every press on it, and a click
-// (press and release on the label).
+// (press and release on the label). The pointer's arrival counts as a move: after a
+// pop-up or a modal box closes over the label, that arrival is all the label sees.
 class MenuLabel : public QLabel {
     Q_OBJECT
 
@@ -18,6 +19,7 @@ signals:
     void clicked();
 
 protected:
+    void enterEvent(QEnterEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

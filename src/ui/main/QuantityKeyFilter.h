@@ -13,7 +13,8 @@ namespace uc::ui {
 // character is dropped, including Enter and the other Ctrl+letter shortcuts (so Ctrl+V
 // pastes nothing).
 // Keys that type no character (arrows, Delete, Home, Tab ...) pass, and so does text
-// that arrives without typing, such as a paste from the context menu.
+// that arrives without typing, such as a paste from the context menu: QuantityPasteRule
+// takes care of that.
 class QuantityKeyFilter : public QObject {
     Q_OBJECT
 

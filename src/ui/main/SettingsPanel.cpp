@@ -89,22 +89,24 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
 
 std::array<SettingsPanel::BoxRow, 4> SettingsPanel::Rows() const {
     return {{
-        {chkTopMost_, prefs::kTopMost},
-        {chkSavePositionOnScreen_, prefs::kSavePositionOnScreen},
-        {chkRunManyCopies_, prefs::kRunManyCopies},
-        {chkRoundResult_, prefs::kRoundResult},
+        {chkTopMost_, prefs::kTopMost, Qt::Unchecked},
+        {chkSavePositionOnScreen_, prefs::kSavePositionOnScreen, Qt::Unchecked},
+        // A second copy is refused, and rounding switched off, only by a stored "0".
+        {chkRunManyCopies_, prefs::kRunManyCopies, Qt::Checked},
+        {chkRoundResult_, prefs::kRoundResult, Qt::Checked},
     }};
 }
 
 std::optional<AppError> SettingsPanel::LoadCheckBoxes(const StoredPreferences& stored) {
     std::optional<AppError> firstError;
-    for (const auto& [box, name] : Rows()) {
+    for (const auto& [box, name, notStored] : Rows()) {
         AppError error;
-        const std::optional<Qt::CheckState> state = CheckStateFromText(stored.Value(name), error);
+        const std::optional<Qt::CheckState> state =
+            CheckStateFromText(stored.Value(name), notStored, error);
         if (!state && !firstError) {
             firstError = error;
         }
-        box->setCheckState(state.value_or(Qt::Unchecked));
+        box->setCheckState(state.value_or(notStored));
     }
     return firstError;
 }
@@ -113,8 +115,8 @@ void SettingsPanel::OkClick() {
     // All four every time, changed or not: from the first "Ok" on, the store says what
     // the boxes show. Nothing is applied now; each value is read when it is needed.
     const prefs::StoreWaitBudget budget(kStoreWaitPerAction);
-    for (const auto& [box, name] : Rows()) {
-        prefs::WritePreference(name, CheckStateText(box->checkState()));
+    for (const BoxRow& row : Rows()) {
+        prefs::WritePreference(row.valueName, CheckStateText(row.box->checkState()));
     }
     emit closeRequested();
 }

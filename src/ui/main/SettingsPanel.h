@@ -25,9 +25,10 @@ public:
     explicit SettingsPanel(QWidget* parent);
 
     // Sets each box from its value in `stored`, in the order TopMost,
-    // SavePositionOnScreen, RunManyCopies, RoundResult. A value that cannot be a box's
-    // state leaves the box unticked; the first such failure is handed back and the rest
-    // still load.
+    // SavePositionOnScreen, RunManyCopies, RoundResult. A box whose value is missing, or
+    // cannot be a box's state, shows what the program does without the value: ticked for
+    // RunManyCopies and RoundResult, which only a stored "0" turns off, unticked for the
+    // other two. The first unreadable value is handed back and the rest still load.
     std::optional<AppError> LoadCheckBoxes(const StoredPreferences& stored);
 
     QCheckBox* topMostBox() const { return chkTopMost_; }
@@ -45,6 +46,7 @@ private:
     struct BoxRow {
         QCheckBox* box;
         const char16_t* valueName;
+        Qt::CheckState notStored;
     };
     // The boxes with their stored values, in the order they are read and written.
     std::array<BoxRow, 4> Rows() const;

@@ -54,9 +54,9 @@ std::optional<QString> StoredPreferences::Value(const char16_t* name) const {
 }
 
 std::optional<Qt::CheckState> CheckStateFromText(const std::optional<QString>& text,
-                                                 AppError& error) {
+                                                 Qt::CheckState notStored, AppError& error) {
     if (!text) {
-        return Qt::Unchecked;
+        return notStored;
     }
     const std::optional<double> number = NumberFromText(*text, error);
     if (!number) {

@@ -32,21 +32,22 @@ private:
     std::array<std::optional<QString>, 6> values_;
 };
 
-// Stored texts as the window's load turns them into numbers. A missing value is 0. A
-// text that is not a number (the empty text included) is a type mismatch, one too large
-// for its type an overflow; then `error` is set and nothing is returned. Blanks around
-// the number are allowed, as in " 1".
+// Stored texts as the window's load turns them into numbers. A text that is not a
+// number (the empty text included) is a type mismatch, one too large for its type an
+// overflow; then `error` is set and nothing is returned. Blanks around the number are
+// allowed, as in " 1".
 
 // A check box's state: the whole number 0, 1 or 2 (greyed); any other number cannot be
-// a box's state and fails as an invalid property value.
+// a box's state and fails as an invalid property value. A missing value gives
+// `notStored`, the state that shows what the program does while nothing is stored.
 std::optional<Qt::CheckState> CheckStateFromText(const std::optional<QString>& text,
-                                                 AppError& error);
+                                                 Qt::CheckState notStored, AppError& error);
 
 // The text a box's state is stored as: "0", "1", or "2" for a greyed box, so that what
 // CheckStateFromText reads back is the same state.
 QString CheckStateText(Qt::CheckState state);
 
-// A window position in twips, a single-precision number.
+// A window position in twips, a single-precision number; a missing value is 0.
 std::optional<float> SingleFromText(const std::optional<QString>& text, AppError& error);
 
 } // namespace uc::ui

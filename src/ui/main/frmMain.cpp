@@ -7,6 +7,7 @@
 #include "FontFamilies.h"
 #include "KeyboardShortcuts.h"
 #include "QuantityKeyFilter.h"
+#include "QuantityPasteRule.h"
 #include "SettingsPanel.h"
 #include "StoredValues.h"
 #include "Toolbar.h"
@@ -104,6 +105,7 @@ frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
     // Every typed character passes the key filter; an input method would go round it.
     txtFrom_->setAttribute(Qt::WA_InputMethodEnabled, false);
     txtFrom_->installEventFilter(new QuantityKeyFilter(SystemDecimalSeparator(), txtFrom_));
+    txtFrom_->setValidator(new QuantityPasteRule(SystemDecimalSeparator(), txtFrom_));
 
     SetKeyboardOrder();
     ConnectHandlers();
@@ -188,7 +190,9 @@ std::optional<AppError> frmMain::Load() {
 
 std::optional<AppError> frmMain::ApplyPosition(const StoredPreferences& stored) {
     if (stored.Value(prefs::kSavePositionOnScreen) != QStringView(u"1")) {
-        CentreOnScreen();
+        // The frame is not there yet: centred by the window's own size for now.
+        move(CentredPlace(frameGeometry().size()));
+        centreByFrame_ = true;
         return std::nullopt;
     }
     std::optional<AppError> firstError;
@@ -206,15 +210,14 @@ std::optional<AppError> frmMain::ApplyPosition(const StoredPreferences& stored) 
     return firstError;
 }
 
-void frmMain::CentreOnScreen() {
+QPoint frmMain::CentredPlace(QSize outer) const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
-        return;
+        return pos();
     }
-    const QSize outer = frameGeometry().size();
     const float left = Twips(screen->geometry().width()) / 2.0f - Twips(outer.width()) / 2.0f;
     const float top = Twips(screen->geometry().height()) / 2.0f - Twips(outer.height()) / 2.0f;
-    move(qRound(left / kTwipsPerPixel), qRound(top / kTwipsPerPixel));
+    return {qRound(left / kTwipsPerPixel), qRound(top / kTwipsPerPixel)};
 }
 
 void frmMain::OpenSettingsPanel() {
@@ -247,6 +250,31 @@ void frmMain::closeEvent(QCloseEvent* event) {
     }
     exitRoutine_();
     event->accept();
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    // The first show comes before the window is mapped: a place set now is where the
+    // window manager first puts the frame, so the window never visibly moves.
+    if (centreByFrame_ && !event->spontaneous()) {
+        centreByFrame_ = false;
+        constexpr std::chrono::milliseconds kFrameAnswerWait{200};
+        if (const std::optional<QMargins> frame =
+                platform::FrameMarginsBeforeShow(this, kFrameAnswerWait)) {
+            // Placed by the window's own corner: Qt cannot yet tell a frame's corner
+            // from the window's.
+            setGeometry(
+                QRect(CentredPlace(size().grownBy(*frame)) + QPoint(frame->left(), frame->top()),
+                      size()));
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void frmMain::enterEvent(QEnterEvent* event) {
+    // The pointer comes back from outside, or from a pop-up or a modal box that had
+    // it: the hover marker may stand on a label the pointer left long ago.
+    menu_->FollowPointer(event->position().toPoint());
+    QWidget::enterEvent(event);
 }
 
 void frmMain::mouseMoveEvent(QMouseEvent* event) {

@@ -63,6 +63,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -74,7 +76,9 @@ private:
 
     void ShowConverterPanel(bool shown);
     std::optional<AppError> ApplyPosition(const StoredPreferences& stored);
-    void CentreOnScreen();
+    // Where the outer corner of a window of the outer size `outer` (frame included)
+    // goes to stand in the middle of the screen.
+    QPoint CentredPlace(QSize outer) const;
 
     // The unit lists.
     void SelectCategory(const QString& id);
@@ -94,6 +98,9 @@ private:
     convert::StoredRounding rounding_;
     Backdrop background_;
     bool iconGiven_ = false;
+
+    // The load centred the window by its own size; the frame's is known at the show.
+    bool centreByFrame_ = false;
 
     QString CurrentCategory;
     QString FromUnit;

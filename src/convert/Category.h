@@ -27,6 +27,10 @@ struct Category {
     const char16_t* menuCaption;
     std::span<const Unit> units;
     std::span<const TemperatureScale> scales;
+    // The category's place in DispatchOrder(), where the engine keeps its factor state;
+    // a copy of the category shares that state. A category of none of the catalog's
+    // places converts nothing.
+    int dispatchIndex = -1;
 
     bool isTemperature() const { return !scales.empty(); }
     int unitCount() const {

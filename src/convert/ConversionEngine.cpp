@@ -95,13 +95,16 @@ std::optional<double> ConversionEngine::ConvertRows(const Category& category, in
                                                     int toRow, QStringView quantity,
                                                     const RoundingPreference& rounding,
                                                     QChar separator, AppError& error) {
+    if (category.dispatchIndex < 0 || category.dispatchIndex >= kCategoryCount) {
+        return std::nullopt;
+    }
     if (category.isTemperature()) {
         LookupTemperature(category, fromRow, toRow, separator);
         // A name that is no scale picks no formula, and so does no name at all.
         const QStringView fromUnit = fromRow >= 0 ? category.unitName(fromRow) : QStringView();
         return ConvertTemperature(fromUnit, quantity, separator, error);
     }
-    FactorState& state = factorStates_[DispatchIndex(&category)];
+    FactorState& state = factorStates_[category.dispatchIndex];
     LookupFactors(category, state, fromRow, toRow, separator);
     return ConvertFactor(state, quantity, rounding, separator, error);
 }

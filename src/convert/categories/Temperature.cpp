@@ -9,5 +9,5 @@ constexpr TemperatureScale kScales[] = {
 };
 } // namespace
 
-constinit const Category kTemperature{u"mtTemperature", u"Температура", {}, kScales};
+constinit const Category kTemperature{u"mtTemperature", u"Температура", {}, kScales, 7};
 } // namespace uc::convert::categories

@@ -13,11 +13,17 @@ struct Unit {
     double factor;
 };
 
+// How a reading r on a temperature scale is taken back to Celsius: by its offset alone,
+// r - offset, for the scales whose degree is Celsius's; dividing first, r / scale -
+// offset / scale rather than (r - offset) / scale, for the others.
+enum class TemperatureFormula { OffsetOnly, Scaled };
+
 // A temperature scale: a reading r is c degrees Celsius when r = offset + scale * c.
 struct TemperatureScale {
     const char16_t* name;
     double offset;
     double scale;
+    TemperatureFormula formula;
 };
 
 // One category of quantities. Rows are in slot order: row i fills slot i + 1 of

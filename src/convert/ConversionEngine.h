@@ -105,7 +105,7 @@ private:
     std::optional<double> ConvertFactor(const FactorState& state, QStringView quantity,
                                         const RoundingPreference& rounding, QChar separator,
                                         AppError& error) const;
-    std::optional<double> ConvertTemperature(QStringView fromUnit, QStringView quantity,
+    std::optional<double> ConvertTemperature(TemperatureFormula formula, QStringView quantity,
                                              QChar separator, AppError& error) const;
 
     std::array<FactorState, kCategoryCount> factorStates_; // by Category::dispatchIndex

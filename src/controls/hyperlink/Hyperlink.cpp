@@ -5,6 +5,7 @@
 #include "PropertyError.h"
 #include "WavePlayer.h"
 #include "platform/ShellOpen.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -27,7 +28,7 @@ namespace uc::hyperlink {
 namespace {
 
 // Layout is in pixels; the control's mouse events speak twips.
-constexpr float kTwipsPerPixel = 15.0f;
+using platform::kTwipsPerPixel;
 
 const QString kDefaultCaptionOnWrite = QStringLiteral("Hyperlink AX");
 const QString kDefaultCaptionOnRead = QStringLiteral("Hyperlink AX II");

@@ -3,6 +3,7 @@
 #include "controls/hyperlink/Hyperlink.h"
 #include "controls/hyperlink/PropertyBag.h"
 #include "platform/FixedBorder.h"
+#include "platform/Twips.h"
 #include "ucversion.h"
 
 #include <QFile>
@@ -21,9 +22,9 @@ namespace uc::ui {
 
 namespace {
 
-// The window is laid out in twips, 15 to a pixel.
+// The window is laid out in twips.
 QRect Twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
+    return platform::TwipsRect(left, top, width, height);
 }
 
 const QString kCopyright = QStringLiteral("Copyright © 2006 Quillmore Ostrand");

@@ -57,13 +57,22 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QRect& place) {
     return frame;
 }
 
+QString& SavedLinksFolder() {
+    static QString folder;
+    return folder;
+}
+
 // The links keep their saved-property sets in the program's resources and restore
-// themselves through their own reading routine, as a loaded form would.
+// themselves through their own reading routine, as a loaded form would. A value a link
+// refuses is reported and dropped by the link itself.
 hyperlink::Hyperlink* SavedLink(QWidget* parent, const char* name, const QRect& place) {
     auto* link = new hyperlink::Hyperlink(parent);
     link->setObjectName(QString::fromLatin1(name));
     link->setGeometry(place);
-    QFile file(QStringLiteral(":/about/%1.properties").arg(QString::fromLatin1(name)));
+    const QString& folder = SavedLinksFolder();
+    QFile file(
+        QStringLiteral("%1/%2.properties")
+            .arg(folder.isEmpty() ? QStringLiteral(":/about") : folder, QString::fromLatin1(name)));
     QString error;
     const auto bag = file.open(QIODevice::ReadOnly)
                          ? hyperlink::ParsePropertyBag(QString::fromUtf8(file.readAll()), &error)
@@ -153,6 +162,10 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
 void ShowAboutWindow(QWidget* owner) {
     frmAbout window(owner);
     window.exec();
+}
+
+void SetSavedLinksFolder(const QString& folder) {
+    SavedLinksFolder() = folder;
 }
 
 } // namespace uc::ui

@@ -251,15 +251,7 @@ qint32 Hyperlink::Alignment() const {
 }
 
 std::optional<AppError> Hyperlink::SetAlignment(qint32 New_Alignment) {
-    AppError error;
-    const std::optional<qint16> alignment = CheckedLabelValue(New_Alignment, 2, error);
-    if (!alignment) {
-        return error;
-    }
-    lblHyperLink_->SetTextAlignment(*alignment);
-    ReportChange("Alignment");
-    FitSize();
-    return std::nullopt;
+    return SetLabelValue("Alignment", New_Alignment, 2, &HyperlinkLabel::SetTextAlignment);
 }
 
 bool Hyperlink::AutoSize() const {
@@ -282,15 +274,7 @@ qint32 Hyperlink::Appearance() const {
 }
 
 std::optional<AppError> Hyperlink::SetAppearance(qint32 New_Appearance) {
-    AppError error;
-    const std::optional<qint16> appearance = CheckedLabelValue(New_Appearance, 1, error);
-    if (!appearance) {
-        return error;
-    }
-    lblHyperLink_->SetAppearance(*appearance);
-    ReportChange("Appearance");
-    FitSize();
-    return std::nullopt;
+    return SetLabelValue("Appearance", New_Appearance, 1, &HyperlinkLabel::SetAppearance);
 }
 
 qint32 Hyperlink::BorderStyle() const {
@@ -298,15 +282,7 @@ qint32 Hyperlink::BorderStyle() const {
 }
 
 std::optional<AppError> Hyperlink::SetBorderStyle(qint32 New_BorderStyle) {
-    AppError error;
-    const std::optional<qint16> borderStyle = CheckedLabelValue(New_BorderStyle, 1, error);
-    if (!borderStyle) {
-        return error;
-    }
-    lblHyperLink_->SetBorderStyle(*borderStyle);
-    ReportChange("BorderStyle");
-    FitSize();
-    return std::nullopt;
+    return SetLabelValue("BorderStyle", New_BorderStyle, 1, &HyperlinkLabel::SetBorderStyle);
 }
 
 ColorValue Hyperlink::ForeColor() const {
@@ -350,6 +326,19 @@ void Hyperlink::SetMOPointer(bool New_MOPointer) {
 void Hyperlink::SetSoundID(qint32 New_SoundID) {
     soundID_ = New_SoundID;
     ReportChange("SoundID");
+}
+
+std::optional<AppError> Hyperlink::SetLabelValue(const char* name, qint32 value, qint16 highest,
+                                                 void (HyperlinkLabel::*set)(qint16)) {
+    AppError error;
+    const std::optional<qint16> checked = CheckedLabelValue(value, highest, error);
+    if (!checked) {
+        return error;
+    }
+    (lblHyperLink_->*set)(*checked);
+    ReportChange(name);
+    FitSize();
+    return std::nullopt;
 }
 
 void Hyperlink::WriteAlignment(qint32 value) {

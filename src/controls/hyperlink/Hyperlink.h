@@ -182,6 +182,10 @@ private:
     void WriteAppearance(qint32 value);
     void WriteBorderStyle(qint32 value);
 
+    // Checks a value the label holds in 16 bits, from 0 to `highest`, and hands it on
+    // with `set`; a refused value changes nothing.
+    std::optional<AppError> SetLabelValue(const char* name, qint32 value, qint16 highest,
+                                          void (HyperlinkLabel::*set)(qint16));
     void ReportChange(const char* name);
     QFont ContainerFont() const;
     ColorValue ContainerForeColor() const;

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -212,6 +214,49 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), ok);
         QTest::keyClick(ok, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(window.isVisible(), !closes);
+    }
+
+    // A saved value that reads but that the link refuses is reported and dropped: the
+    // window opens with the rest of the set.
+    void refusedSavedValueIsReportedAndDropped() {
+        QTemporaryDir folder;
+        for (const QString& name : {u"Hyperlink1"_qs, u"Hyperlink2"_qs}) {
+            QVERIFY(QFile::copy(u":/about/%1.properties"_qs.arg(name),
+                                folder.filePath(name + u".properties"_qs)));
+        }
+        QFile saved(folder.filePath(u"Hyperlink1.properties"_qs));
+        QVERIFY(saved.setPermissions(saved.permissions() | QFile::WriteOwner));
+        QVERIFY(saved.open(QIODevice::Append));
+        saved.write("alignment = int16 5\n");
+        saved.close();
+        uc::ui::SetSavedLinksFolder(folder.path());
+        const auto resources = qScopeGuard([] { uc::ui::SetSavedLinksFolder(QString()); });
+
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(u"^Hyperlink1: saved Alignment refused, error 380"_qs));
+        QWidget owner;
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        std::optional<qint32> alignment;
+        QString caption;
+        ColorValue foreColor = 0;
+        QTimer::singleShot(0, &owner, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) {
+                return;
+            }
+            if (const auto* link = modal->findChild<Hyperlink*>(u"Hyperlink1"_qs)) {
+                alignment = link->Alignment();
+                caption = link->Caption();
+                foreColor = link->ForeColor();
+            }
+            modal->close();
+        });
+        uc::ui::ShowAboutWindow(&owner);
+        QCOMPARE(alignment, 0);
+        QCOMPARE(caption, u"author@example.org"_qs);
+        QCOMPARE(foreColor, ColorValue(136));
     }
 
     // The window blocks its owner while open, and a new one is made each time.

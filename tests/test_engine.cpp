@@ -56,6 +56,7 @@ private slots:
     void errors();
     void staleFactors();
     void temperatureState();
+    void copyOfACategorySharesItsState();
     void dispatchComparesIdsExactly();
     void storedRoundingPreference_data();
     void storedRoundingPreference();
@@ -85,6 +86,9 @@ void EngineTest::catalog() {
         QCOMPARE(names.size(), category->unitCount()); // names are unique keys
     }
     QCOMPARE(QString::fromUtf16(DispatchOrder().front()->id), u"mtArea"_qs);
+    for (int i = 0; i < kCategoryCount; ++i) {
+        QCOMPARE(DispatchOrder()[i]->dispatchIndex, i);
+    }
     QCOMPARE(MenuOrder()[11]->unitName(0), u"Градус");
 }
 
@@ -306,6 +310,25 @@ void EngineTest::temperatureState() {
              u"32"_qs);
     QCOMPARE(Convert(fresh, u"mtTemperature"_qs, u"100"_qs, u"Цельсий"_qs, u"Метр"_qs, true),
              u"212"_qs);
+}
+
+// A copy of a catalog category converts as the category itself, with the same state:
+// a name missing from the table reuses the factor that the other one found.
+void EngineTest::copyOfACategorySharesItsState() {
+    const Category copy = *FindCategory(u"mtLenght");
+    const QChar separator = SystemDecimalSeparator();
+    ConversionEngine engine;
+    QCOMPARE(engine.Convert(copy, u"Фут", u"Дюйм", u"1", FixedRounding(true), separator).text,
+             u"12"_qs);
+    QCOMPARE(Convert(engine, u"mtLenght"_qs, u"2"_qs, u"Грамм"_qs, u""_qs, true), u"24"_qs);
+    AppError error;
+    QCOMPARE(engine.ConvertRows(copy, -1, -1, u"3", FixedRounding(true), separator, error), 36.0);
+
+    // A category made outside the catalog has no state and converts nothing.
+    const Category stranger{u"mtLenght", u"Длина", copy.units, {}};
+    QCOMPARE(engine.ConvertRows(stranger, 0, 1, u"1", FixedRounding(true), separator, error),
+             std::nullopt);
+    QCOMPARE(error.number, 0);
 }
 
 void EngineTest::dispatchComparesIdsExactly() {

@@ -235,7 +235,6 @@ private slots:
         QTest::addColumn<int>("outcome");
         QTest::newRow("opens") << int(RecordingShellOpener::Outcome::Opens);
         QTest::newRow("desktop refuses") << int(RecordingShellOpener::Outcome::Refuses);
-        QTest::newRow("open throws") << int(RecordingShellOpener::Outcome::Throws);
     }
     void clickOpensTheAddress() {
         QFETCH(int, outcome);

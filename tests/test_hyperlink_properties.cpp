@@ -2,18 +2,18 @@
 #include "controls/hyperlink/Hyperlink.h"
 #include "controls/hyperlink/HyperlinkLabel.h"
 #include "controls/hyperlink/PropertyBag.h"
-#include "controls/hyperlink/PropertyError.h"
 
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
+using uc::AppError;
 using uc::hyperlink::ColorValue;
 using uc::hyperlink::Hyperlink;
 using uc::hyperlink::PropertyBag;
-using uc::hyperlink::PropertyError;
 using uc::hyperlink::PropertyValue;
 
 namespace {
@@ -144,23 +144,21 @@ private slots:
         Hyperlink link;
         const QVariant before = link.property(name.toLatin1());
         QSignalSpy named(&link, &Hyperlink::PropertyChanged);
-        try {
-            if (name == QLatin1String("Alignment")) {
-                link.SetAlignment(value);
-            } else if (name == QLatin1String("Appearance")) {
-                link.SetAppearance(value);
-            } else {
-                link.SetBorderStyle(value);
-            }
-            QFAIL("the value was taken");
-        } catch (const PropertyError& error) {
-            QCOMPARE(error.Number(), errorNumber);
+        std::optional<AppError> refusal;
+        if (name == QLatin1String("Alignment")) {
+            refusal = link.SetAlignment(value);
+        } else if (name == QLatin1String("Appearance")) {
+            refusal = link.SetAppearance(value);
+        } else {
+            refusal = link.SetBorderStyle(value);
         }
+        QVERIFY2(refusal.has_value(), "the value was taken");
+        QCOMPARE(refusal->number, errorNumber);
         QCOMPARE(link.property(name.toLatin1()), before);
         QCOMPARE(named.count(), 0);
 
-        // A designer's property list writes through the meta-object, which must not
-        // throw into its event loop.
+        // A designer's property list writes through the meta-object, which has no caller
+        // to hand the error to.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
         link.setProperty(name.toLatin1(), value);
         QCOMPARE(link.property(name.toLatin1()), before);
@@ -341,25 +339,41 @@ private slots:
         QCOMPARE(change.count(), 1);
     }
 
+    // A value that reads but does not fit is reported and dropped: the property takes
+    // its default, and the rest of the set is read.
     void badSavedValuesAreRefused_data() {
         QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("property");
         QTest::addColumn<int>("errorNumber");
-        QTest::newRow("alignment out of range") << "alignment = int16 7" << 380;
-        QTest::newRow("alignment beyond 16 bits") << "alignment = int32 70000" << 6;
-        QTest::newRow("text for a number") << "forecolor = text \"red\"" << 13;
+        QTest::newRow("alignment out of range") << "alignment = int16 7"
+                                                << "Alignment" << 380;
+        QTest::newRow("alignment beyond 16 bits") << "alignment = int32 70000"
+                                                  << "Alignment" << 6;
+        QTest::newRow("text for a number") << "forecolor = text \"red\""
+                                           << "ForeColor" << 13;
     }
     void badSavedValuesAreRefused() {
         QFETCH(QString, line);
+        QFETCH(QString, property);
         QFETCH(int, errorNumber);
-        const auto bag = uc::hyperlink::ParsePropertyBag(line);
+        const auto bag =
+            uc::hyperlink::ParsePropertyBag(QStringLiteral("appearance = int16 0\n") + line +
+                                            QStringLiteral("\nmopointer = bool True"));
         QVERIFY(bag.has_value());
+        Hyperlink defaults;
+        QVERIFY(!defaults.ReadProperties(PropertyBag()).has_value());
         Hyperlink link;
-        try {
-            link.ReadProperties(*bag);
-            QFAIL("the set was taken");
-        } catch (const PropertyError& error) {
-            QCOMPARE(error.Number(), errorNumber);
-        }
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^Hyperlink: saved %1 refused, error %2: ")
+                                   .arg(property)
+                                   .arg(errorNumber)));
+        const std::optional<AppError> refusal = link.ReadProperties(*bag);
+        QVERIFY2(refusal.has_value(), "the set was taken");
+        QCOMPARE(refusal->number, errorNumber);
+        QCOMPARE(link.property(property.toLatin1()), defaults.property(property.toLatin1()));
+        QCOMPARE(link.Appearance(), 0);
+        QVERIFY(link.MOPointer());
     }
 
     void malformedTextNamesTheLine() {
@@ -372,9 +386,10 @@ private slots:
         const auto quoted = uc::hyperlink::ParsePropertyBag(QStringLiteral(
             "caption = text \"say \\\"hi\\\"\\n\"\r\nhovercolor = int32 0x8000000D\r\n"));
         QVERIFY(quoted.has_value());
-        QCOMPARE(quoted->ReadText(QStringLiteral("Caption"), QString()),
+        AppError readError;
+        QCOMPARE(quoted->ReadText(QStringLiteral("Caption"), QString(), readError),
                  QStringLiteral("say \"hi\"\n"));
-        QCOMPARE(ColorValue(quoted->ReadInt32(QStringLiteral("HoverColor"), 0)),
+        QCOMPARE(ColorValue(quoted->ReadInt32(QStringLiteral("HoverColor"), 0, readError).value()),
                  ColorValue(0x8000000D));
     }
 

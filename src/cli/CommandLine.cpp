@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "BatchConverter.h"
+#include "convert/AppError.h"
 #include "convert/Catalog.h"
 #include "convert/NumberText.h"
 #include "convert/StoredRounding.h"
@@ -182,9 +183,7 @@ int ConvertOnce(const QString& quantity, const QString& from, const QString& to,
     const convert::ConversionOutcome outcome = engine.Convert(
         *category, from, to, QuantityAsTyped(quantity, separator), rounding, separator);
     if (outcome.kind != convert::ConversionOutcome::Kind::Result) {
-        Print(stderr, QStringLiteral("Произошла ошибка № %1\n%2\n")
-                          .arg(outcome.error.number)
-                          .arg(outcome.error.description));
+        Print(stderr, ErrorText(outcome.error, u"\n") + QLatin1Char('\n'));
         return kExitConversionFailed;
     }
     Print(stdout, outcome.text + QLatin1Char('\n'));

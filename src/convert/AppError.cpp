@@ -4,9 +4,15 @@
 
 namespace uc {
 
+QString ErrorText(const AppError& error, QStringView lineBreak) {
+    QString text = QStringLiteral("Произошла ошибка № ") + QString::number(error.number);
+    text += lineBreak;
+    text += error.description;
+    return text;
+}
+
 QString ErrorBoxText(const AppError& error) {
-    return QStringLiteral("Произошла ошибка № ") + QString::number(error.number) +
-           QStringLiteral("\r\n") + error.description;
+    return ErrorText(error, u"\r\n");
 }
 
 void ShowErrorBox(MessageBoxes& boxes, const AppError& error) {

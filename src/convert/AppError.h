@@ -21,7 +21,10 @@ struct AppError {
     friend bool operator==(const AppError&, const AppError&) = default;
 };
 
-// "Произошла ошибка № 13", CR LF, and the description.
+// "Произошла ошибка № 13", `lineBreak`, and the description.
+QString ErrorText(const AppError& error, QStringView lineBreak);
+
+// The error box's text: ErrorText() with CR LF.
 QString ErrorBoxText(const AppError& error);
 
 } // namespace uc

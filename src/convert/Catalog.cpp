@@ -41,14 +41,4 @@ const Category* FindCategory(QStringView id) {
     return nullptr;
 }
 
-int DispatchIndex(const Category* category) {
-    const auto& order = DispatchOrder();
-    for (int i = 0; i < kCategoryCount; ++i) {
-        if (order[i] == category) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 } // namespace uc::convert

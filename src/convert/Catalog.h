@@ -15,8 +15,4 @@ const std::array<const Category*, kCategoryCount>& DispatchOrder();
 // The category whose id equals `id` exactly (case-sensitive, whole text), or null.
 const Category* FindCategory(QStringView id);
 
-// Position of `category` in DispatchOrder(); each category's factor state is kept
-// at this index.
-int DispatchIndex(const Category* category);
-
 } // namespace uc::convert

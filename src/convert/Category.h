@@ -13,11 +13,17 @@ struct Unit {
     double factor;
 };
 
+// How a reading r on a temperature scale is taken back to Celsius: by its offset alone,
+// r - offset, for the scales whose degree is Celsius's; dividing first, r / scale -
+// offset / scale rather than (r - offset) / scale, for the others.
+enum class TemperatureFormula { OffsetOnly, Scaled };
+
 // A temperature scale: a reading r is c degrees Celsius when r = offset + scale * c.
 struct TemperatureScale {
     const char16_t* name;
     double offset;
     double scale;
+    TemperatureFormula formula;
 };
 
 // One category of quantities. Rows are in slot order: row i fills slot i + 1 of
@@ -27,6 +33,10 @@ struct Category {
     const char16_t* menuCaption;
     std::span<const Unit> units;
     std::span<const TemperatureScale> scales;
+    // The category's place in DispatchOrder(), where the engine keeps its factor state;
+    // a copy of the category shares that state. A category of none of the catalog's
+    // places converts nothing.
+    int dispatchIndex = -1;
 
     bool isTemperature() const { return !scales.empty(); }
     int unitCount() const {

@@ -96,13 +96,19 @@ std::optional<double> ConversionEngine::ConvertRows(const Category& category, in
                                                     int toRow, QStringView quantity,
                                                     const RoundingPreference& rounding,
                                                     QChar separator, AppError& error) {
+    if (category.dispatchIndex < 0 || category.dispatchIndex >= kCategoryCount) {
+        return std::nullopt;
+    }
     if (category.isTemperature()) {
         LookupTemperature(category, fromRow, toRow, separator);
-        // A name that is no scale picks no formula, and so does no name at all.
-        const QStringView fromUnit = fromRow >= 0 ? category.unitName(fromRow) : QStringView();
-        return ConvertTemperature(fromUnit, quantity, separator, error);
+        // The source scale picks the formula: a name that is no scale picks none, and
+        // nothing is computed.
+        if (fromRow < 0) {
+            return std::nullopt;
+        }
+        return ConvertTemperature(category.scales[fromRow].formula, quantity, separator, error);
     }
-    FactorState& state = factorStates_[DispatchIndex(&category)];
+    FactorState& state = factorStates_[category.dispatchIndex];
     LookupFactors(category, state, fromRow, toRow, separator);
     return ConvertFactor(state, quantity, rounding, separator, error);
 }
@@ -155,22 +161,9 @@ void ConversionEngine::LookupTemperature(const Category& category, int fromRow, 
     }
 }
 
-std::optional<double> ConversionEngine::ConvertTemperature(QStringView fromUnit,
+std::optional<double> ConversionEngine::ConvertTemperature(TemperatureFormula formula,
                                                            QStringView quantity, QChar separator,
                                                            AppError& error) const {
-    // Celsius and Kelvin differ from Celsius by an offset only; the other three scales
-    // divide first: t / scale - offset / scale, not (t - offset) / scale.
-    enum class Formula { OffsetOnly, Scaled, None };
-    Formula formula = Formula::None;
-    if (fromUnit == u"Цельсий" || fromUnit == u"Кельвин") {
-        formula = Formula::OffsetOnly;
-    } else if (fromUnit == u"Фаренгейт" || fromUnit == u"Реомюр" || fromUnit == u"Ранкин") {
-        formula = Formula::Scaled;
-    }
-    if (formula == Formula::None) {
-        return std::nullopt;
-    }
-
     const std::optional<double> t = ParseNumber(quantity, separator, error);
     if (!t) {
         return std::nullopt;
@@ -178,7 +171,7 @@ std::optional<double> ConversionEngine::ConvertTemperature(QStringView fromUnit,
     const double fromOffset = temperature_.fromOffset.value_or(0.0);
     const double fromScale = temperature_.fromScale.value_or(0.0);
     double celsius = 0;
-    if (formula == Formula::OffsetOnly) {
+    if (formula == TemperatureFormula::OffsetOnly) {
         if (!Checked(*t - fromOffset, celsius, error)) {
             return std::nullopt;
         }

@@ -62,7 +62,8 @@ public:
     // The same conversion for two units given by their rows in `category`, as found by
     // Category::findUnit (-1: not found), without turning the result into text: the
     // number, or null with `error` set. Null with error number 0 when nothing is
-    // computed. Leaves the factor state as Convert leaves it.
+    // computed, as in a category outside the catalog. Leaves the factor state as
+    // Convert leaves it.
     std::optional<double> ConvertRows(const Category& category, int fromRow, int toRow,
                                       QStringView quantity, const RoundingPreference& rounding,
                                       QChar separator, AppError& error);
@@ -104,10 +105,10 @@ private:
     std::optional<double> ConvertFactor(const FactorState& state, QStringView quantity,
                                         const RoundingPreference& rounding, QChar separator,
                                         AppError& error) const;
-    std::optional<double> ConvertTemperature(QStringView fromUnit, QStringView quantity,
+    std::optional<double> ConvertTemperature(TemperatureFormula formula, QStringView quantity,
                                              QChar separator, AppError& error) const;
 
-    std::array<FactorState, kCategoryCount> factorStates_;
+    std::array<FactorState, kCategoryCount> factorStates_; // by Category::dispatchIndex
     TemperatureState temperature_;
 };
 

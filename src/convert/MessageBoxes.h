@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ucversion.h"
+
 #include <QString>
 
 namespace uc {
@@ -7,7 +9,7 @@ namespace uc {
 struct AppError;
 
 // The caption of the main window and of every message box.
-inline constexpr char16_t kProgramTitle[] = u"Quillmore Unit Converter 3.5";
+using version::kProgramTitle;
 
 enum class MessageIcon { Error = 16, Information = 64 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ucversion.h"
+
 #include <QString>
 
 #include <optional>
@@ -7,8 +9,7 @@
 namespace uc::prefs {
 
 // The key under HKEY_CURRENT_USER that holds every stored value of the program.
-inline constexpr char16_t kPreferencesKeyPath[] =
-    u"Software\\Quillmore Ostrand\\Unit Converter 3.5\\Preferences";
+using version::kPreferencesKeyPath;
 
 // The six stored values, all text.
 inline constexpr char16_t kTopMost[] = u"TopMost";

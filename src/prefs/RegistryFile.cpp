@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace uc::prefs {
@@ -182,20 +183,27 @@ bool LockDirectory(int fd) {
     if (waitFd < 0) {
         return false;
     }
-    std::thread([wait, waitFd] {
-        int result;
-        do {
-            result = ::flock(waitFd, LOCK_EX);
-        } while (result != 0 && errno == EINTR);
-        std::lock_guard<std::mutex> guard(wait->mutex);
-        if (result == 0 && wait->abandoned) {
-            ::flock(waitFd, LOCK_UN);
-        }
-        wait->finished = true;
-        wait->locked = result == 0 && !wait->abandoned;
+    try {
+        std::thread([wait, waitFd] {
+            int result;
+            do {
+                result = ::flock(waitFd, LOCK_EX);
+            } while (result != 0 && errno == EINTR);
+            std::lock_guard<std::mutex> guard(wait->mutex);
+            if (result == 0 && wait->abandoned) {
+                ::flock(waitFd, LOCK_UN);
+            }
+            wait->finished = true;
+            wait->locked = result == 0 && !wait->abandoned;
+            ::close(waitFd);
+            wait->done.notify_one();
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to wait on, at the system's limit: the write is dropped, as after a
+        // wait that ran out.
         ::close(waitFd);
-        wait->done.notify_one();
-    }).detach();
+        return false;
+    }
     std::unique_lock<std::mutex> guard(wait->mutex);
     if (!wait->done.wait_until(guard, deadline, [&] { return wait->finished; })) {
         wait->abandoned = true;

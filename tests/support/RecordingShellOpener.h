@@ -8,15 +8,14 @@
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 
 namespace uc::test {
 
 // Stands in for the desktop while it lives: remembers each address instead of opening
-// it, with the application-wide pointer shape at that moment, and can be told to fail.
+// it, with the application-wide pointer shape at that moment, and can be told to refuse.
 class RecordingShellOpener final : public platform::ShellOpener {
 public:
-    enum class Outcome { Opens, Refuses, Throws };
+    enum class Outcome { Opens, Refuses };
 
     RecordingShellOpener() { platform::SetShellOpener(this); }
     ~RecordingShellOpener() override { platform::SetShellOpener(nullptr); }
@@ -28,9 +27,6 @@ public:
         const QCursor* cursor = QGuiApplication::overrideCursor();
         pointerDuringOpen =
             cursor != nullptr ? std::optional<Qt::CursorShape>(cursor->shape()) : std::nullopt;
-        if (outcome == Outcome::Throws) {
-            throw std::runtime_error("no program for this address");
-        }
         return outcome == Outcome::Opens;
     }
 

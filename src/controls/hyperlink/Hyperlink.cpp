@@ -2,9 +2,9 @@
 
 #include "HyperlinkLabel.h"
 #include "PropertyBag.h"
-#include "PropertyError.h"
 #include "WavePlayer.h"
 #include "platform/ShellOpen.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -27,7 +27,7 @@ namespace uc::hyperlink {
 namespace {
 
 // Layout is in pixels; the control's mouse events speak twips.
-constexpr float kTwipsPerPixel = 15.0f;
+using platform::kTwipsPerPixel;
 
 const QString kDefaultCaptionOnWrite = QStringLiteral("Hyperlink AX");
 const QString kDefaultCaptionOnRead = QStringLiteral("Hyperlink AX II");
@@ -70,15 +70,69 @@ qint16 ShiftCode(Qt::KeyboardModifiers modifiers) {
 }
 
 // Narrows to 16 bits as the label stores it and checks the label's range.
-qint16 CheckedLabelValue(qint32 value, qint16 highest) {
+std::optional<qint16> CheckedLabelValue(qint32 value, qint16 highest, AppError& error) {
     if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max()) {
-        throw PropertyError::Overflow();
+        error = AppError::Overflow();
+        return std::nullopt;
     }
     if (value < 0 || value > highest) {
-        throw PropertyError::InvalidValue();
+        error = AppError::InvalidPropertyValue();
+        return std::nullopt;
     }
     return qint16(value);
 }
+
+// A refused value is only reported: the control keeps working without it.
+void ReportRefusal(const QObject& link, const QString& what, const AppError& error) {
+    const QString name =
+        link.objectName().isEmpty() ? QStringLiteral("Hyperlink") : link.objectName();
+    qWarning("%s: %s refused, error %d: %s", qUtf8Printable(name), qUtf8Printable(what),
+             error.number, qUtf8Printable(error.description));
+}
+
+// Reads a saved-property set: a value that does not fit its property is reported and
+// dropped, and the property takes its default as if the name were absent.
+class SavedSetReader {
+public:
+    SavedSetReader(const QObject& link, const PropertyBag& bag) : link_(link), bag_(bag) {}
+
+    template <typename T> T Read(const char* name, const T& defaultValue) {
+        AppError error;
+        const std::optional<PropertyValue> value =
+            bag_.ReadProperty(QString::fromLatin1(name), defaultValue, error);
+        if (!value) {
+            Refuse(name, error);
+            return defaultValue;
+        }
+        return std::get<T>(*value);
+    }
+
+    // A 16-bit value that the label takes from 0 to `highest` only.
+    qint16 ReadLabelValue(const char* name, qint16 defaultValue, qint16 highest) {
+        AppError error;
+        const std::optional<qint16> value =
+            CheckedLabelValue(Read(name, defaultValue), highest, error);
+        if (!value) {
+            Refuse(name, error);
+            return defaultValue;
+        }
+        return *value;
+    }
+
+    const std::optional<AppError>& FirstRefusal() const { return firstRefusal_; }
+
+private:
+    void Refuse(const char* name, const AppError& error) {
+        ReportRefusal(link_, QStringLiteral("saved ") + QLatin1String(name), error);
+        if (!firstRefusal_) {
+            firstRefusal_ = error;
+        }
+    }
+
+    const QObject& link_;
+    const PropertyBag& bag_;
+    std::optional<AppError> firstRefusal_;
+};
 
 QCursor HandCursor() {
     InitHyperlinkResources();
@@ -196,10 +250,8 @@ qint32 Hyperlink::Alignment() const {
     return lblHyperLink_->TextAlignment();
 }
 
-void Hyperlink::SetAlignment(qint32 New_Alignment) {
-    lblHyperLink_->SetTextAlignment(CheckedLabelValue(New_Alignment, 2));
-    ReportChange("Alignment");
-    FitSize();
+std::optional<AppError> Hyperlink::SetAlignment(qint32 New_Alignment) {
+    return SetLabelValue("Alignment", New_Alignment, 2, &HyperlinkLabel::SetTextAlignment);
 }
 
 bool Hyperlink::AutoSize() const {
@@ -221,20 +273,16 @@ qint32 Hyperlink::Appearance() const {
     return lblHyperLink_->Appearance();
 }
 
-void Hyperlink::SetAppearance(qint32 New_Appearance) {
-    lblHyperLink_->SetAppearance(CheckedLabelValue(New_Appearance, 1));
-    ReportChange("Appearance");
-    FitSize();
+std::optional<AppError> Hyperlink::SetAppearance(qint32 New_Appearance) {
+    return SetLabelValue("Appearance", New_Appearance, 1, &HyperlinkLabel::SetAppearance);
 }
 
 qint32 Hyperlink::BorderStyle() const {
     return lblHyperLink_->BorderStyle();
 }
 
-void Hyperlink::SetBorderStyle(qint32 New_BorderStyle) {
-    lblHyperLink_->SetBorderStyle(CheckedLabelValue(New_BorderStyle, 1));
-    ReportChange("BorderStyle");
-    FitSize();
+std::optional<AppError> Hyperlink::SetBorderStyle(qint32 New_BorderStyle) {
+    return SetLabelValue("BorderStyle", New_BorderStyle, 1, &HyperlinkLabel::SetBorderStyle);
 }
 
 ColorValue Hyperlink::ForeColor() const {
@@ -280,27 +328,34 @@ void Hyperlink::SetSoundID(qint32 New_SoundID) {
     ReportChange("SoundID");
 }
 
+std::optional<AppError> Hyperlink::SetLabelValue(const char* name, qint32 value, qint16 highest,
+                                                 void (HyperlinkLabel::*set)(qint16)) {
+    AppError error;
+    const std::optional<qint16> checked = CheckedLabelValue(value, highest, error);
+    if (!checked) {
+        return error;
+    }
+    (lblHyperLink_->*set)(*checked);
+    ReportChange(name);
+    FitSize();
+    return std::nullopt;
+}
+
 void Hyperlink::WriteAlignment(qint32 value) {
-    try {
-        SetAlignment(value);
-    } catch (const PropertyError& error) {
-        qWarning("Hyperlink: Alignment %d refused: %s", int(value), error.what());
+    if (const std::optional<AppError> refusal = SetAlignment(value)) {
+        ReportRefusal(*this, QStringLiteral("Alignment %1").arg(value), *refusal);
     }
 }
 
 void Hyperlink::WriteAppearance(qint32 value) {
-    try {
-        SetAppearance(value);
-    } catch (const PropertyError& error) {
-        qWarning("Hyperlink: Appearance %d refused: %s", int(value), error.what());
+    if (const std::optional<AppError> refusal = SetAppearance(value)) {
+        ReportRefusal(*this, QStringLiteral("Appearance %1").arg(value), *refusal);
     }
 }
 
 void Hyperlink::WriteBorderStyle(qint32 value) {
-    try {
-        SetBorderStyle(value);
-    } catch (const PropertyError& error) {
-        qWarning("Hyperlink: BorderStyle %d refused: %s", int(value), error.what());
+    if (const std::optional<AppError> refusal = SetBorderStyle(value)) {
+        ReportRefusal(*this, QStringLiteral("BorderStyle %1").arg(value), *refusal);
     }
 }
 
@@ -345,32 +400,28 @@ void Hyperlink::WriteProperties(PropertyBag& bag) const {
     bag.WriteProperty(QStringLiteral("MOPointer"), moPointer_, false);
 }
 
-void Hyperlink::ReadProperties(const PropertyBag& bag) {
-    const QString placeholder = QString::fromUtf16(kPlaceholderAddress);
-    lblHyperLink_->SetLabelFont(bag.ReadFont(QStringLiteral("Font"), ContainerFont()));
-    lblHyperLink_->setEnabled(bag.ReadBool(QStringLiteral("Enabled"), true));
+std::optional<AppError> Hyperlink::ReadProperties(const PropertyBag& bag) {
+    SavedSetReader saved(*this, bag);
+    lblHyperLink_->SetLabelFont(saved.Read("Font", ContainerFont()));
+    lblHyperLink_->setEnabled(saved.Read("Enabled", true));
     // The label reports the new caption, so the size is fitted and Change raised here.
-    lblHyperLink_->SetCaption(bag.ReadText(QStringLiteral("Caption"), kDefaultCaptionOnRead));
-    const qint16 alignment = bag.ReadInt16(QStringLiteral("Alignment"), 0);
-    lblHyperLink_->SetTextAlignment(CheckedLabelValue(alignment, 2));
-    lblHyperLink_->SetAutoSize(bag.ReadBool(QStringLiteral("AutoSize"), true));
-    hyperLink_ = bag.ReadText(QStringLiteral("HyperLink"), placeholder);
-    hoverColor_ = ColorValue(bag.ReadInt32(QStringLiteral("HoverColor"), kDefaultHoverColor));
-    lblHyperLink_->SetAppearance(
-        CheckedLabelValue(bag.ReadInt16(QStringLiteral("Appearance"), 1), 1));
-    lblHyperLink_->SetBorderStyle(
-        CheckedLabelValue(bag.ReadInt16(QStringLiteral("BorderStyle"), 0), 1));
-    lblHyperLink_->SetForeColor(
-        ColorValue(bag.ReadInt32(QStringLiteral("ForeColor"), qint32(ContainerForeColor()))));
-    lblHyperLink_->SetBackColor(
-        ColorValue(bag.ReadInt32(QStringLiteral("BackColor"), qint32(ContainerBackColor()))));
-    autoToolTip_ = bag.ReadBool(QStringLiteral("AutoToolTip"), true);
-    moUnderline_ = bag.ReadBool(QStringLiteral("MOUnderline"), false);
-    moPointer_ = bag.ReadBool(QStringLiteral("MOPointer"), false);
+    lblHyperLink_->SetCaption(saved.Read("Caption", kDefaultCaptionOnRead));
+    lblHyperLink_->SetTextAlignment(saved.ReadLabelValue("Alignment", 0, 2));
+    lblHyperLink_->SetAutoSize(saved.Read("AutoSize", true));
+    hyperLink_ = saved.Read("HyperLink", QString::fromUtf16(kPlaceholderAddress));
+    hoverColor_ = ColorValue(saved.Read("HoverColor", qint32(kDefaultHoverColor)));
+    lblHyperLink_->SetAppearance(saved.ReadLabelValue("Appearance", 1, 1));
+    lblHyperLink_->SetBorderStyle(saved.ReadLabelValue("BorderStyle", 0, 1));
+    lblHyperLink_->SetForeColor(ColorValue(saved.Read("ForeColor", qint32(ContainerForeColor()))));
+    lblHyperLink_->SetBackColor(ColorValue(saved.Read("BackColor", qint32(ContainerBackColor()))));
+    autoToolTip_ = saved.Read("AutoToolTip", true);
+    moUnderline_ = saved.Read("MOUnderline", false);
+    moPointer_ = saved.Read("MOPointer", false);
     // Neither is saved, so a read leaves the sound off.
     soundOn_ = false;
     soundID_ = 0;
     FitSize();
+    return saved.FirstRefusal();
 }
 
 void Hyperlink::FitSize() {
@@ -474,19 +525,13 @@ void Hyperlink::EndHover() {
 
 void Hyperlink::OnLabelClick() {
     if (!hyperLink_.isEmpty()) {
-        // Neither a missing sound nor a desktop that cannot open the address may stop
-        // the click: each step's failure is swallowed and the next one runs.
+        // Neither step can stop the click: a sound that cannot be played is silent, and
+        // the desktop's answer to the address is not examined.
         if (soundOn_) {
-            try {
-                PlayResourceSound(soundID_, QStringLiteral("SOUND"));
-            } catch (...) {
-            }
+            PlayResourceSound(soundID_, QStringLiteral("SOUND"));
         }
-        try {
-            const BusyPointer busy;
-            platform::ShellOpen(hyperLink_);
-        } catch (...) {
-        }
+        const BusyPointer busy;
+        platform::ShellOpen(hyperLink_);
     }
     emit Click();
 }

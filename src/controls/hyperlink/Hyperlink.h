@@ -1,11 +1,14 @@
 #pragma once
 
 #include "ColorValue.h"
+#include "convert/AppError.h"
 
 #include <QByteArray>
 #include <QFont>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QTimer;
 
@@ -85,19 +88,20 @@ public:
     void SetHyperLink(const QString& New_HyperLink);
     QString Caption() const;
     void SetCaption(const QString& New_Caption);
-    // 0 left, 1 right, 2 centre. Throws PropertyError for anything else.
+    // 0 left, 1 right, 2 centre. Anything else is refused: the alignment stays, and the
+    // error comes back.
     qint32 Alignment() const;
-    void SetAlignment(qint32 New_Alignment);
+    std::optional<AppError> SetAlignment(qint32 New_Alignment);
     bool AutoSize() const;
     void SetAutoSize(bool New_AutoSize);
     ColorValue HoverColor() const { return hoverColor_; }
     void SetHoverColor(ColorValue New_HoverColor);
-    // 0 flat, 1 three-dimensional. Throws PropertyError for anything else.
+    // 0 flat, 1 three-dimensional. Anything else is refused, as for the alignment.
     qint32 Appearance() const;
-    void SetAppearance(qint32 New_Appearance);
-    // 0 none, 1 single line. Throws PropertyError for anything else.
+    std::optional<AppError> SetAppearance(qint32 New_Appearance);
+    // 0 none, 1 single line. Anything else is refused, as for the alignment.
     qint32 BorderStyle() const;
-    void SetBorderStyle(qint32 New_BorderStyle);
+    std::optional<AppError> SetBorderStyle(qint32 New_BorderStyle);
     ColorValue ForeColor() const;
     void SetForeColor(ColorValue New_ForeColor);
     ColorValue BackColor() const;
@@ -119,8 +123,10 @@ public:
     void WriteProperties(PropertyBag& bag) const;
     // Restores a saved-property set; absent keys take their defaults. Values go in
     // without reporting changes; the sound, which is never saved, is switched off.
-    // Throws PropertyError for a value of the wrong type.
-    void ReadProperties(const PropertyBag& bag);
+    // A value of the wrong type, or one the property refuses, is reported as a warning
+    // and dropped: that property takes its default and the rest of the set is read.
+    // Returns the first such error.
+    std::optional<AppError> ReadProperties(const PropertyBag& bag);
 
     // Keeps the label and the control the same size: the control follows the text
     // while AutoSize is on, the label fills the control otherwise.
@@ -170,12 +176,16 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Property writes through the meta-object (a form designer's property list) must
-    // not throw into the caller's event loop: a refused value is reported and dropped.
+    // Property writes through the meta-object (a form designer's property list) have no
+    // caller to hand an error to: a refused value is reported as a warning and dropped.
     void WriteAlignment(qint32 value);
     void WriteAppearance(qint32 value);
     void WriteBorderStyle(qint32 value);
 
+    // Checks a value the label holds in 16 bits, from 0 to `highest`, and hands it on
+    // with `set`; a refused value changes nothing.
+    std::optional<AppError> SetLabelValue(const char* name, qint32 value, qint16 highest,
+                                          void (HyperlinkLabel::*set)(qint16));
     void ReportChange(const char* name);
     QFont ContainerFont() const;
     ColorValue ContainerForeColor() const;

@@ -1,7 +1,5 @@
 #include "PropertyBag.h"
 
-#include "PropertyError.h"
-
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -18,8 +16,9 @@ void PropertyBag::WriteProperty(const QString& name, const PropertyValue& value,
     Set(name, value);
 }
 
-PropertyValue PropertyBag::ReadProperty(const QString& name,
-                                        const PropertyValue& defaultValue) const {
+std::optional<PropertyValue> PropertyBag::ReadProperty(const QString& name,
+                                                       const PropertyValue& defaultValue,
+                                                       AppError& error) const {
     const qsizetype index = Find(name);
     if (index < 0) {
         return defaultValue;
@@ -43,7 +42,8 @@ PropertyValue PropertyBag::ReadProperty(const QString& name,
         return std::nullopt;
     }();
     if (!asNumber) {
-        throw PropertyError::TypeMismatch();
+        error = AppError::TypeMismatch();
+        return std::nullopt;
     }
     if (std::holds_alternative<bool>(defaultValue)) {
         return *asNumber != 0;
@@ -51,34 +51,55 @@ PropertyValue PropertyBag::ReadProperty(const QString& name,
     if (std::holds_alternative<qint16>(defaultValue)) {
         if (*asNumber < std::numeric_limits<qint16>::min() ||
             *asNumber > std::numeric_limits<qint16>::max()) {
-            throw PropertyError::Overflow();
+            error = AppError::Overflow();
+            return std::nullopt;
         }
         return qint16(*asNumber);
     }
     if (std::holds_alternative<qint32>(defaultValue)) {
         return qint32(*asNumber);
     }
-    throw PropertyError::TypeMismatch();
+    error = AppError::TypeMismatch();
+    return std::nullopt;
 }
 
-bool PropertyBag::ReadBool(const QString& name, bool defaultValue) const {
-    return std::get<bool>(ReadProperty(name, defaultValue));
+namespace {
+
+template <typename T>
+std::optional<T> ReadAs(const PropertyBag& bag, const QString& name, const T& defaultValue,
+                        AppError& error) {
+    const std::optional<PropertyValue> value = bag.ReadProperty(name, defaultValue, error);
+    if (!value) {
+        return std::nullopt;
+    }
+    return std::get<T>(*value);
 }
 
-qint16 PropertyBag::ReadInt16(const QString& name, qint16 defaultValue) const {
-    return std::get<qint16>(ReadProperty(name, defaultValue));
+} // namespace
+
+std::optional<bool> PropertyBag::ReadBool(const QString& name, bool defaultValue,
+                                          AppError& error) const {
+    return ReadAs(*this, name, defaultValue, error);
 }
 
-qint32 PropertyBag::ReadInt32(const QString& name, qint32 defaultValue) const {
-    return std::get<qint32>(ReadProperty(name, defaultValue));
+std::optional<qint16> PropertyBag::ReadInt16(const QString& name, qint16 defaultValue,
+                                             AppError& error) const {
+    return ReadAs(*this, name, defaultValue, error);
 }
 
-QString PropertyBag::ReadText(const QString& name, const QString& defaultValue) const {
-    return std::get<QString>(ReadProperty(name, defaultValue));
+std::optional<qint32> PropertyBag::ReadInt32(const QString& name, qint32 defaultValue,
+                                             AppError& error) const {
+    return ReadAs(*this, name, defaultValue, error);
 }
 
-QFont PropertyBag::ReadFont(const QString& name, const QFont& defaultValue) const {
-    return std::get<QFont>(ReadProperty(name, defaultValue));
+std::optional<QString> PropertyBag::ReadText(const QString& name, const QString& defaultValue,
+                                             AppError& error) const {
+    return ReadAs(*this, name, defaultValue, error);
+}
+
+std::optional<QFont> PropertyBag::ReadFont(const QString& name, const QFont& defaultValue,
+                                           AppError& error) const {
+    return ReadAs(*this, name, defaultValue, error);
 }
 
 void PropertyBag::Set(const QString& name, const PropertyValue& value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convert/AppError.h"
+
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -23,14 +25,20 @@ public:
                        const PropertyValue& defaultValue);
 
     // The value under `name` in the type of `defaultValue`, or `defaultValue` when the
-    // name is absent. Throws PropertyError when the stored value does not fit the type.
-    PropertyValue ReadProperty(const QString& name, const PropertyValue& defaultValue) const;
+    // name is absent. Null, with `error` set, when the stored value does not fit the
+    // type: a type mismatch, or an overflow for a number too large.
+    std::optional<PropertyValue>
+    ReadProperty(const QString& name, const PropertyValue& defaultValue, AppError& error) const;
 
-    bool ReadBool(const QString& name, bool defaultValue) const;
-    qint16 ReadInt16(const QString& name, qint16 defaultValue) const;
-    qint32 ReadInt32(const QString& name, qint32 defaultValue) const;
-    QString ReadText(const QString& name, const QString& defaultValue) const;
-    QFont ReadFont(const QString& name, const QFont& defaultValue) const;
+    std::optional<bool> ReadBool(const QString& name, bool defaultValue, AppError& error) const;
+    std::optional<qint16> ReadInt16(const QString& name, qint16 defaultValue,
+                                    AppError& error) const;
+    std::optional<qint32> ReadInt32(const QString& name, qint32 defaultValue,
+                                    AppError& error) const;
+    std::optional<QString> ReadText(const QString& name, const QString& defaultValue,
+                                    AppError& error) const;
+    std::optional<QFont> ReadFont(const QString& name, const QFont& defaultValue,
+                                  AppError& error) const;
 
     // Stores a value as it is, replacing one under the same name in any case.
     void Set(const QString& name, const PropertyValue& value);

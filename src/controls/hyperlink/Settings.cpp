@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "Hyperlink.h"
+#include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,9 +15,9 @@ namespace uc::hyperlink {
 
 namespace {
 
-// The page is laid out in twips, 15 to a pixel.
+// The page is laid out in twips.
 QRect Twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
+    return platform::TwipsRect(left, top, width, height);
 }
 
 QFont PageFont() {

@@ -11,5 +11,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kAcceleration{u"mtAcceleration", u"Ускорение", kUnits, {}};
+constinit const Category kAcceleration{u"mtAcceleration", u"Ускорение", kUnits, {}, 6};
 } // namespace uc::convert::categories

@@ -12,5 +12,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kAngles{u"mtAngles", u"Углы", kUnits, {}};
+constinit const Category kAngles{u"mtAngles", u"Углы", kUnits, {}, 11};
 } // namespace uc::convert::categories

@@ -19,5 +19,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kArea{u"mtArea", u"Площадь", kUnits, {}};
+constinit const Category kArea{u"mtArea", u"Площадь", kUnits, {}, 0};
 } // namespace uc::convert::categories

@@ -13,5 +13,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kInformation{u"mtInformation", u"Информация", kUnits, {}};
+constinit const Category kInformation{u"mtInformation", u"Информация", kUnits, {}, 1};
 } // namespace uc::convert::categories

@@ -28,5 +28,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kLength{u"mtLenght", u"Длина", kUnits, {}};
+constinit const Category kLength{u"mtLenght", u"Длина", kUnits, {}, 2};
 } // namespace uc::convert::categories

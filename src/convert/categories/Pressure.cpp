@@ -14,5 +14,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kPressure{u"mtPressure", u"Давление", kUnits, {}};
+constinit const Category kPressure{u"mtPressure", u"Давление", kUnits, {}, 3};
 } // namespace uc::convert::categories

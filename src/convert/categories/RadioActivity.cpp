@@ -10,5 +10,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kRadioActivity{u"mtRadioActivity", u"Радиоактивность", kUnits, {}};
+constinit const Category kRadioActivity{u"mtRadioActivity", u"Радиоактивность", kUnits, {}, 4};
 } // namespace uc::convert::categories

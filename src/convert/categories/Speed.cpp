@@ -28,5 +28,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kSpeed{u"mtSpeed", u"Скорость", kUnits, {}};
+constinit const Category kSpeed{u"mtSpeed", u"Скорость", kUnits, {}, 5};
 } // namespace uc::convert::categories

@@ -20,5 +20,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kTime{u"mtTime", u"Время", kUnits, {}};
+constinit const Category kTime{u"mtTime", u"Время", kUnits, {}, 10};
 } // namespace uc::convert::categories

@@ -27,5 +27,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kVolume{u"mtVolume", u"Объем", kUnits, {}};
+constinit const Category kVolume{u"mtVolume", u"Объем", kUnits, {}, 8};
 } // namespace uc::convert::categories

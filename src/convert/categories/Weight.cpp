@@ -27,5 +27,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kWeight{u"mtWeight", u"Масса", kUnits, {}};
+constinit const Category kWeight{u"mtWeight", u"Масса", kUnits, {}, 9};
 } // namespace uc::convert::categories

@@ -3,6 +3,7 @@
 #include "controls/hyperlink/Hyperlink.h"
 #include "controls/hyperlink/PropertyBag.h"
 #include "platform/FixedBorder.h"
+#include "platform/Twips.h"
 #include "ucversion.h"
 
 #include <QFile>
@@ -22,9 +23,9 @@ namespace uc::ui {
 
 namespace {
 
-// The window is laid out in twips, 15 to a pixel.
+// The window is laid out in twips.
 QRect Twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
+    return platform::TwipsRect(left, top, width, height);
 }
 
 const QString kCopyright = QStringLiteral("Copyright © 2006 Quillmore Ostrand");
@@ -57,13 +58,22 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QRect& place) {
     return frame;
 }
 
+QString& SavedLinksFolder() {
+    static QString folder;
+    return folder;
+}
+
 // The links keep their saved-property sets in the program's resources and restore
-// themselves through their own reading routine, as a loaded form would.
+// themselves through their own reading routine, as a loaded form would. A value a link
+// refuses is reported and dropped by the link itself.
 hyperlink::Hyperlink* SavedLink(QWidget* parent, const char* name, const QRect& place) {
     auto* link = new hyperlink::Hyperlink(parent);
     link->setObjectName(QString::fromLatin1(name));
     link->setGeometry(place);
-    QFile file(QStringLiteral(":/about/%1.properties").arg(QString::fromLatin1(name)));
+    const QString& folder = SavedLinksFolder();
+    QFile file(
+        QStringLiteral("%1/%2.properties")
+            .arg(folder.isEmpty() ? QStringLiteral(":/about") : folder, QString::fromLatin1(name)));
     QString error;
     const auto bag = file.open(QIODevice::ReadOnly)
                          ? hyperlink::ParsePropertyBag(QString::fromUtf8(file.readAll()), &error)
@@ -162,6 +172,10 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
 void ShowAboutWindow(QWidget* owner) {
     frmAbout window(owner);
     window.exec();
+}
+
+void SetSavedLinksFolder(const QString& folder) {
+    SavedLinksFolder() = folder;
 }
 
 } // namespace uc::ui

@@ -48,4 +48,9 @@ private:
 // Opens a new About window over `owner` and returns once the user has closed it.
 void ShowAboutWindow(QWidget* owner);
 
+// The folder whose `<link name>.properties` files give the links their saved-property
+// sets: the program's resources, unless tests put a folder of their own in their place.
+// Empty puts the resources back.
+void SetSavedLinksFolder(const QString& folder);
+
 } // namespace uc::ui

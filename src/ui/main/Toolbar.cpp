@@ -6,6 +6,7 @@
 
 #include "platform/ShellOpen.h"
 #include "uccontacts.h"
+#include "ucversion.h"
 #include "ui/about/frmAbout.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ struct ButtonRow {
 constexpr int kMenuLeftTwips = 3600;
 constexpr int kMenuTopTwips = 430;
 
-constexpr char16_t kMailSubject[] = u"Quillmore Unit Converter 3.5.0";
+constexpr const char16_t* kMailSubject = version::kProgramTitleWithPatch;
 
 QString HomePageAddress() {
     return QString::fromUtf16(contacts::kHomePage);

@@ -1,24 +1,11 @@
 #pragma once
 
-#include <QRect>
+#include "platform/Twips.h"
 
+// The window's pieces name the twips helpers without their namespace.
 namespace uc::ui {
-
-// The window's layout is drawn up in twips; one device-independent pixel is fifteen of
-// them, and Qt's high-DPI scaling takes it from there.
-inline constexpr int kTwipsPerPixel = 15;
-
-constexpr int Px(int twips) {
-    // Rounded to the nearest pixel: several places (5960, 3570 ...) fall between two.
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-
-constexpr int Twips(int pixels) {
-    return pixels * kTwipsPerPixel;
-}
-
-inline QRect TwipsRect(int left, int top, int width, int height) {
-    return {Px(left), Px(top), Px(width), Px(height)};
-}
-
+using platform::kTwipsPerPixel;
+using platform::Px;
+using platform::Twips;
+using platform::TwipsRect;
 } // namespace uc::ui

@@ -49,6 +49,9 @@ private slots:
     void namesAndTextsRoundTrip();
     void namesAreCaseInsensitive();
     void controlCharactersInKeyPathsAreRefused();
+    void keyPathLimits_data();
+    void keyPathLimits();
+    void overDeepKeyLineIsNotExpanded();
     void deleteRoutines();
     void garbageFileIsKeptAside();
     void fileIsPrivate();
@@ -214,6 +217,48 @@ void StoreTest::controlCharactersInKeyPathsAreRefused() {
     QCOMPARE(QDir(QFileInfo(store.filePath()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
              QStringList{u"registry.reg"_qs});
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"../../tmp/x"_qs, u"X"_qs), u"y"_qs);
+}
+
+void StoreTest::keyPathLimits_data() {
+    QTest::addColumn<QString>("keyPath");
+    QTest::addColumn<bool>("storable");
+    const auto levels = [](int count) { return QStringList(count, u"k"_qs).join(u'\\'); };
+    QTest::newRow("512 levels") << levels(512) << true;
+    QTest::newRow("513 levels") << levels(513) << false;
+    QTest::newRow("name of 255 characters") << u"Software\\"_qs + QString(255, u'n') << true;
+    QTest::newRow("name of 256 characters") << u"Software\\"_qs + QString(256, u'n') << false;
+}
+
+// As in the registry: a key name of at most 255 characters, at most 512 levels deep.
+void StoreTest::keyPathLimits() {
+    QFETCH(QString, keyPath);
+    QFETCH(bool, storable);
+    test::TemporaryStore store;
+    QCOMPARE(IsStorableKeyPath(keyPath), storable);
+    WriteTextValue(HKEY_CURRENT_USER, keyPath, u"V"_qs, u"1"_qs);
+    EnsureKeyExists(HKEY_CURRENT_USER, keyPath + u"\\Sub"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, keyPath, u"V"_qs),
+             storable ? std::optional<QString>(u"1"_qs) : std::nullopt);
+    if (!storable) {
+        QVERIFY(!QFileInfo::exists(store.filePath()));
+    }
+}
+
+// A key line the registry would refuse (2,041 levels in 4 KB, as a hand edit may leave
+// it) is not spread into a key per level, megabytes in all, by the next write.
+void StoreTest::overDeepKeyLineIsNotExpanded() {
+    test::TemporaryStore store;
+    const QByteArray deep = "[HKEY_CURRENT_USER\\" + QByteArrayList(2041, "a").join('\\') + "]\n";
+    const QByteArray original = "REGEDIT4\n\n" + deep + "\"X\"=\"1\"\n";
+    WriteFile(store.filePath(), original);
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs, u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs), u"1"_qs);
+    QVERIFY2(QFileInfo(store.filePath()).size() < 2 * original.size(),
+             qPrintable(QString::number(QFileInfo(store.filePath()).size())));
+    const QDir dir(QFileInfo(store.filePath()).absolutePath());
+    const QStringList backups = dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(test::ReadFile(dir.filePath(backups[0])), original);
 }
 
 void StoreTest::deleteRoutines() {

@@ -3,7 +3,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
 
 namespace uc::prefs {
 
@@ -22,6 +22,11 @@ bool SamePath(QStringView a, QStringView b) {
 class FoldedHash {
 public:
     void Add(char16_t unit) {
+        if (unit < 0x80 && high_ == 0) {
+            // ASCII, by far the most common, folds without a table.
+            Mix(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+            return;
+        }
         if (QChar::isHighSurrogate(unit)) {
             high_ = unit;
             return;
@@ -56,6 +61,11 @@ std::uint64_t HashOf(QStringView text) {
         hash.Add(c.unicode());
     }
     return hash.value();
+}
+
+// Mixes a key's position into the hash of one of its value names.
+std::uint64_t ValueSlotHash(std::size_t key, QStringView name) {
+    return HashOf(name) ^ ((key + 1) * 0x9E3779B97F4A7C15ULL);
 }
 
 bool IsParentOf(QStringView parent, QStringView child) {
@@ -164,28 +174,39 @@ std::optional<QByteArray> ReadQuoted(QByteArrayView line, qsizetype& pos) {
         return std::nullopt;
     }
     QByteArray out;
-    for (++pos; pos < line.size(); ++pos) {
-        const char ch = line[pos];
-        if (ch == '"') {
+    ++pos;
+    while (pos < line.size()) {
+        // Plain runs are copied whole.
+        qsizetype stop = pos;
+        while (stop < line.size() && line[stop] != '"' && line[stop] != '\\') {
+            ++stop;
+        }
+        out.append(line.sliced(pos, stop - pos));
+        pos = stop;
+        if (pos == line.size()) {
+            break;
+        }
+        if (line[pos] == '"') {
             ++pos;
             return out;
         }
-        if (ch == '\\' && pos + 1 < line.size()) {
+        if (pos + 1 < line.size()) {
             const char next = line[pos + 1];
             if (next == '\\' || next == '"') {
                 out.append(next);
-                ++pos;
+                pos += 2;
                 continue;
             }
             if (next == 'x' && pos + 3 < line.size() && HexValue(line[pos + 2]) >= 0 &&
                 HexValue(line[pos + 3]) >= 0) {
                 out.append(
                     static_cast<char>(HexValue(line[pos + 2]) * 16 + HexValue(line[pos + 3])));
-                pos += 3;
+                pos += 4;
                 continue;
             }
         }
-        out.append(ch);
+        out.append('\\');
+        ++pos;
     }
     return std::nullopt; // no closing quote
 }
@@ -258,17 +279,23 @@ QByteArray FromWindows1251(QByteArrayView bytes) {
 }
 
 // The file as UTF-8: UTF-16 or UTF-8 after a byte-order mark; without one, UTF-8 when
-// it is valid UTF-8, else Windows-1251.
-QByteArray ToUtf8(QByteArrayView bytes) {
+// it is valid UTF-8, else Windows-1251. A file that is UTF-8 already is not copied:
+// `storage` holds the text only when it had to be converted.
+QByteArrayView AsUtf8(QByteArrayView bytes, QByteArray& storage) {
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
         static_cast<unsigned char>(bytes[1]) == 0xFE) {
         QStringDecoder decoder(QStringDecoder::Utf16LE);
-        return QString(decoder.decode(bytes.sliced(2))).toUtf8();
+        storage = QString(decoder.decode(bytes.sliced(2))).toUtf8();
+        return storage;
     }
     if (bytes.size() >= 3 && bytes.first(3) == QByteArrayView("\xEF\xBB\xBF")) {
-        return bytes.sliced(3).toByteArray();
+        return bytes.sliced(3);
     }
-    return IsUtf8(bytes) ? bytes.toByteArray() : FromWindows1251(bytes);
+    if (IsUtf8(bytes)) {
+        return bytes;
+    }
+    storage = FromWindows1251(bytes);
+    return storage;
 }
 
 // True for a value line whose data is in hex form, the only form that may go on over
@@ -286,42 +313,78 @@ bool IsHexValueLine(QByteArrayView line) {
     return pos < line.size() && line[pos] == '=' && Trimmed(line.sliced(pos + 1)).startsWith("hex");
 }
 
-// The values of the key that the parser is filling, by name, so that a file with many
-// values reads in linear time.
+// The values of every key read so far, by key and name, so that a file with many values,
+// or one that comes back to a key many times, reads in linear time. A deleted value is
+// only marked while the file is read, and dropped at the end.
 class ValueIndex {
 public:
-    void Reset(RegistryKey* key) {
-        key_ = key;
-        slots_.clear();
-        for (std::size_t i = 0; i < key_->values.size(); ++i) {
-            slots_.emplace(HashOf(key_->values[i].name), i);
+    explicit ValueIndex(std::vector<RegistryKey>& keys) : keys_(keys) {}
+
+    void Set(std::size_t key, const QString& name, std::uint32_t type, QByteArray data) {
+        const std::uint64_t hash = ValueSlotHash(key, name);
+        const std::uint32_t found = Find(key, name, hash);
+        if (found != HashIndex::kNone) {
+            RegistryValue& value = keys_[key].values[slots_[found].value];
+            value.type = type;
+            value.data = std::move(data);
+            return;
+        }
+        std::vector<RegistryValue>& values = keys_[key].values;
+        values.push_back(RegistryValue{name, type, std::move(data)});
+        slots_.push_back(Slot{key, values.size() - 1});
+        index_.Insert(hash, static_cast<std::uint32_t>(slots_.size() - 1));
+    }
+
+    void Delete(std::size_t key, const QString& name) {
+        const std::uint64_t hash = ValueSlotHash(key, name);
+        const std::uint32_t found = Find(key, name, hash);
+        if (found != HashIndex::kNone) {
+            deleted_.push_back(slots_[found]);
+            index_.Remove(hash, found);
         }
     }
 
-    void Set(const QString& name, std::uint32_t type, QByteArray data) {
-        const std::uint64_t hash = HashOf(name);
-        const auto [first, last] = slots_.equal_range(hash);
-        for (auto it = first; it != last; ++it) {
-            RegistryValue& value = key_->values[it->second];
-            if (SamePath(value.name, name)) {
-                value.type = type;
-                value.data = std::move(data);
-                return;
+    // Drops the deleted values, keeping the others in their order.
+    void DropDeleted() {
+        std::sort(deleted_.begin(), deleted_.end(), [](const Slot& a, const Slot& b) {
+            return a.key != b.key ? a.key < b.key : a.value < b.value;
+        });
+        for (std::size_t next = 0; next < deleted_.size();) {
+            const std::size_t key = deleted_[next].key;
+            std::vector<RegistryValue>& values = keys_[key].values;
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                if (next < deleted_.size() && deleted_[next].key == key &&
+                    deleted_[next].value == i) {
+                    ++next;
+                    continue;
+                }
+                if (kept != i) {
+                    values[kept] = std::move(values[i]);
+                }
+                ++kept;
             }
-        }
-        key_->values.push_back(RegistryValue{name, type, std::move(data)});
-        slots_.emplace(hash, key_->values.size() - 1);
-    }
-
-    void Delete(const QString& name) {
-        if (RegistryDocument::DeleteValue(*key_, name)) {
-            Reset(key_);
+            values.resize(kept);
         }
     }
 
 private:
-    RegistryKey* key_ = nullptr;
-    std::unordered_multimap<std::uint64_t, std::size_t> slots_;
+    struct Slot {
+        std::size_t key;
+        std::size_t value;
+    };
+
+    std::uint32_t Find(std::size_t key, QStringView name, std::uint64_t hash) const {
+        return index_.Find(hash, [&](std::uint32_t slot) {
+            return slots_[slot].key == key &&
+                   SamePath(keys_[key].values[slots_[slot].value].name, name);
+        });
+    }
+
+    std::vector<RegistryKey>& keys_;
+    std::vector<Slot> slots_;
+    HashIndex index_;
+    std::vector<Slot> deleted_;
 };
 
 struct ParsedValue {
@@ -420,11 +483,29 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line, bool unicodeExpor
 
 } // namespace
 
+bool IsValidKeyPath(QStringView path) {
+    qsizetype depth = 0; // levels below the root
+    qsizetype nameLength = 0;
+    for (const QChar c : path) {
+        if (c != QLatin1Char('\\')) {
+            ++nameLength;
+            continue;
+        }
+        if (nameLength == 0 || nameLength > kMaxKeyNameLength || ++depth > kMaxKeyDepth) {
+            return false;
+        }
+        nameLength = 0;
+    }
+    return nameLength > 0 && nameLength <= kMaxKeyNameLength;
+}
+
 std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
-    const QByteArray text = ToUtf8(raw);
+    QByteArray converted;
+    const QByteArrayView text = AsUtf8(raw, converted);
     RegistryDocument document;
-    RegistryKey* current = nullptr;
-    ValueIndex values;
+    ValueIndex values(document.keys_);
+    constexpr std::size_t kNoKey = SIZE_MAX;
+    std::size_t current = kNoKey; // the key that value lines go to
     bool inDeletedKey = false;
     bool sawHeader = false;
     bool unicodeExport = false;
@@ -436,7 +517,7 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
             end = text.size();
         }
         QByteArray joined;
-        QByteArrayView line = Trimmed(QByteArrayView(text).sliced(start, end - start));
+        QByteArrayView line = Trimmed(text.sliced(start, end - start));
         start = end + 1;
         // Hex data may continue on the next lines after a trailing backslash.
         if (line.endsWith('\\') && IsHexValueLine(line)) {
@@ -446,7 +527,7 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
                 if (e < 0) {
                     e = text.size();
                 }
-                const QByteArrayView next = Trimmed(QByteArrayView(text).sliced(start, e - start));
+                const QByteArrayView next = Trimmed(text.sliced(start, e - start));
                 start = e + 1;
                 if (next.endsWith('\\')) {
                     joined.append(next.chopped(1));
@@ -476,34 +557,33 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
             QByteArrayView path = line.sliced(1, line.size() - 2);
             inDeletedKey = path.startsWith('-');
             if (inDeletedKey) {
-                current = nullptr;
+                current = kNoKey;
                 continue;
             }
-            const QString name = QString::fromUtf8(path);
-            if (name.isEmpty() || name.startsWith(QLatin1Char('\\')) ||
-                name.endsWith(QLatin1Char('\\')) || name.contains(QLatin1String("\\\\"))) {
+            QString name = QString::fromUtf8(path);
+            if (!IsValidKeyPath(name)) {
                 return std::nullopt;
             }
-            current = &document.CreateKey(name);
-            values.Reset(current);
+            current = document.CreateKeyFrom(std::move(name));
             continue;
         }
         std::optional<ParsedValue> value = ParseValueLine(line, unicodeExport);
-        if (!value || (current == nullptr && !inDeletedKey)) {
+        if (!value || (current == kNoKey && !inDeletedKey)) {
             return std::nullopt;
         }
         if (inDeletedKey) {
             continue;
         }
         if (value->deletion) {
-            values.Delete(value->name);
+            values.Delete(current, value->name);
         } else {
-            values.Set(value->name, value->type, std::move(value->data));
+            values.Set(current, value->name, value->type, std::move(value->data));
         }
     }
     if (!sawHeader) {
         return std::nullopt;
     }
+    values.DropDeleted();
     return document;
 }
 
@@ -525,12 +605,9 @@ RegistryKey* RegistryDocument::FindKey(QStringView path) {
 }
 
 RegistryKey* RegistryDocument::FindKey(QStringView path, std::uint64_t foldedHash) {
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (hashes_[i] == foldedHash && SamePath(keys_[i].path, path)) {
-            return &keys_[i];
-        }
-    }
-    return nullptr;
+    const std::uint32_t found = index_.Find(
+        foldedHash, [&](std::uint32_t position) { return SamePath(keys_[position].path, path); });
+    return found == HashIndex::kNone ? nullptr : &keys_[found];
 }
 
 const RegistryKey* RegistryDocument::FindKey(QStringView path) const {
@@ -538,42 +615,67 @@ const RegistryKey* RegistryDocument::FindKey(QStringView path) const {
 }
 
 RegistryKey& RegistryDocument::CreateKey(QStringView path) {
-    // Every key on the path, the shortest first, so that a parent always precedes its
-    // children in the file.
+    if (RegistryKey* key = FindKey(path)) {
+        return *key;
+    }
+    return keys_[CreateKeyFrom(path.toString())];
+}
+
+std::size_t RegistryDocument::CreateKeyFrom(QString&& path) {
+    // The end and hash of every key on the path, the shortest first.
+    std::vector<std::pair<qsizetype, std::uint64_t>> onPath;
     FoldedHash hash;
-    for (qsizetype i = 0;; ++i) {
-        if (i == path.size() || path[i] == QLatin1Char('\\')) {
-            const QStringView prefix = path.left(i);
-            const std::uint64_t prefixHash = hash.value();
-            RegistryKey* key = FindKey(prefix, prefixHash);
-            if (key == nullptr) {
-                keys_.push_back(RegistryKey{prefix.toString(), {}});
-                hashes_.push_back(prefixHash);
-                key = &keys_.back();
-            }
-            if (i == path.size()) {
-                return *key;
-            }
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (path[i] == QLatin1Char('\\')) {
+            onPath.emplace_back(i, hash.value());
         }
         hash.Add(path[i].unicode());
     }
+    onPath.emplace_back(path.size(), hash.value());
+    // Every key's parents exist, so the search ends at the longest key on the path that
+    // exists. In a file that names each parent before its children that is the key or
+    // its parent: a key line costs time in proportion to its length, not its depth.
+    std::size_t missing = onPath.size();
+    for (; missing > 0; --missing) {
+        const auto& [end, prefixHash] = onPath[missing - 1];
+        if (RegistryKey* key = FindKey(QStringView(path).left(end), prefixHash)) {
+            if (missing == onPath.size()) {
+                return static_cast<std::size_t>(key - keys_.data());
+            }
+            break;
+        }
+    }
+    // The missing ones, the shortest first, so that a parent always precedes its children
+    // in the file.
+    for (std::size_t i = missing; i < onPath.size(); ++i) {
+        const bool whole = i + 1 == onPath.size();
+        keys_.push_back(RegistryKey{whole ? std::move(path) : path.left(onPath[i].first), {}});
+        index_.Insert(onPath[i].second, static_cast<std::uint32_t>(keys_.size() - 1));
+    }
+    return keys_.size() - 1;
 }
 
 bool RegistryDocument::DeleteKey(QStringView path) {
-    auto it = std::find_if(keys_.begin(), keys_.end(),
-                           [&](const RegistryKey& key) { return SamePath(key.path, path); });
-    if (it == keys_.end()) {
+    const RegistryKey* key = FindKey(path);
+    if (key == nullptr) {
         return false;
     }
-    const bool hasChildren = std::any_of(keys_.begin(), keys_.end(), [&](const RegistryKey& key) {
-        return IsParentOf(path, key.path);
+    const bool hasChildren = std::any_of(keys_.begin(), keys_.end(), [&](const RegistryKey& other) {
+        return IsParentOf(path, other.path);
     });
     if (hasChildren) {
         return false;
     }
-    hashes_.erase(hashes_.begin() + (it - keys_.begin()));
-    keys_.erase(it);
+    keys_.erase(keys_.begin() + (key - keys_.data()));
+    RebuildIndex();
     return true;
+}
+
+void RegistryDocument::RebuildIndex() {
+    index_.Clear();
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        index_.Insert(HashOf(keys_[i].path), static_cast<std::uint32_t>(i));
+    }
 }
 
 RegistryValue* RegistryDocument::FindValue(RegistryKey& key, QStringView name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HashIndex.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -15,6 +17,18 @@ namespace uc::prefs {
 inline constexpr std::uint32_t kTypeText = 1;   // REG_SZ
 inline constexpr std::uint32_t kTypeBinary = 3; // REG_BINARY
 inline constexpr std::uint32_t kTypeNumber = 4; // REG_DWORD
+
+// What the registry refuses, and so the store: a key name (one part of a key path)
+// longer than this, or a key more levels below its root than this. Besides matching
+// the registry, the depth bounds how far a file can grow when every key on a path gets
+// a section of its own.
+inline constexpr qsizetype kMaxKeyNameLength = 255;
+inline constexpr qsizetype kMaxKeyDepth = 512;
+
+// Whether a full key path ("HKEY_CURRENT_USER\Software\...") is one the store keeps:
+// no empty key name (a leading, trailing or doubled backslash), none too long, and not
+// too deep.
+bool IsValidKeyPath(QStringView path);
 
 struct RegistryValue {
     QString name; // empty for the key's default value
@@ -45,7 +59,8 @@ public:
     RegistryKey* FindKey(QStringView path);
     const RegistryKey* FindKey(QStringView path) const;
 
-    // Finds the key, creating it and every missing key on its path.
+    // Finds the key, creating it and every missing key on its path. `path` must be a
+    // valid key path.
     RegistryKey& CreateKey(QStringView path);
 
     // Deletes a key that has no subkeys, with its values. False when the key is
@@ -63,11 +78,14 @@ public:
 
 private:
     RegistryKey* FindKey(QStringView path, std::uint64_t foldedHash);
+    // CreateKey() for a path of its own, which becomes the key's if the key is new.
+    std::size_t CreateKeyFrom(QString&& path);
+    void RebuildIndex();
 
     std::vector<RegistryKey> keys_;
-    // FoldedHash() of each key's path, in the same order: most lookups are settled by
-    // it without comparing text.
-    std::vector<std::uint64_t> hashes_;
+    // Each key's position in keys_ by the hash of its case-folded path, so that a key is
+    // found without walking the others.
+    HashIndex index_;
 };
 
 } // namespace uc::prefs

@@ -54,6 +54,8 @@ private slots:
     void overDeepKeyLineIsNotExpanded();
     void deleteRoutines();
     void garbageFileIsKeptAside();
+    void badLinesAreSkipped_data();
+    void badLinesAreSkipped();
     void fileIsPrivate();
     void readsWindowsExports();
     void encodings_data();
@@ -302,6 +304,70 @@ void StoreTest::garbageFileIsKeptAside() {
     // A file that parses is not backed up again.
     WriteTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs, u"0"_qs);
     QCOMPARE(dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files).size(), 1);
+}
+
+void StoreTest::badLinesAreSkipped_data() {
+    QTest::addColumn<QByteArray>("file");
+    // What RunManyCopies, on or near the bad line, reads; null for no value.
+    QTest::addColumn<QString>("runManyCopies");
+    // Whether a write drops something the file held, so that it is kept aside first.
+    QTest::addColumn<bool>("keptAside");
+    const QByteArray head = "REGEDIT4\n\n";
+    const QByteArray key = "[HKEY_CURRENT_USER\\" + kKey.toUtf8() + "]\n";
+    const QByteArray good = "\"TopMost\"=\"1\"\n\"RoundResult\"=\"0\"\n";
+    const QByteArray file = head + key + good;
+    QTest::newRow("comment after a value") << file + "\"RunManyCopies\"=\"0\" ; only one copy\n"
+                                           << u"0"_qs << false;
+    QTest::newRow("missing closing quote")
+        << head + key + "\"TopMost\"=\"1\"\n\"RunManyCopies\"=\"0\n\"RoundResult\"=\"0\"\n"
+        << QString() << true;
+    QTest::newRow("line of NUL bytes")
+        << head + key + "\"TopMost\"=\"1\"\n" + QByteArray(16, '\0') + "\n\"RoundResult\"=\"0\"\n"
+        << QString() << false;
+    QTest::newRow("64 zero bytes at the end") << file + QByteArray(64, '\0') << QString() << false;
+    QTest::newRow("64 zero bytes after the last value")
+        << file.chopped(1) + QByteArray(64, '\0') << QString() << false;
+    QTest::newRow("CR-only line ends")
+        << QByteArray(file).replace('\n', '\r') << QString() << false;
+    QTest::newRow("lowercase header") << "regedit4\n\n" + key + good << QString() << false;
+    QTest::newRow("value before any key")
+        << head + "\"RunManyCopies\"=\"0\"\n" + key + good << QString() << true;
+    // The values of a key line that cannot be read go nowhere, not to the key before.
+    QTest::newRow("broken key line")
+        << file + "[HKEY_CURRENT_USER\\Other\n\"RunManyCopies\"=\"0\"\n"
+        << QString() << true;
+    QTest::newRow("key line too deep")
+        << file + "[HKEY_CURRENT_USER\\" + QByteArrayList(600, "a").join('\\') +
+               "]\n\"RunManyCopies\"=\"0\"\n"
+        << QString() << true;
+    QTest::newRow("garbage line") << file + "this is not a value\n" << QString() << true;
+}
+
+// As regedit does, a line that cannot be read is passed over and the others are read.
+void StoreTest::badLinesAreSkipped() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, runManyCopies);
+    QFETCH(bool, keptAside);
+    test::TemporaryStore store;
+    WriteFile(store.filePath(), file);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs), u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"RoundResult"_qs), u"0"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"RunManyCopies"_qs),
+             runManyCopies.isNull() ? std::nullopt : std::optional<QString>(runManyCopies));
+    QCOMPARE(test::ReadFile(store.filePath()), file); // reading changes nothing
+
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"SavePositionOnScreen"_qs, u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs), u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"SavePositionOnScreen"_qs), u"1"_qs);
+    const QDir dir(QFileInfo(store.filePath()).absolutePath());
+    const QStringList backups = dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files);
+    QCOMPARE(backups.size(), keptAside ? 1 : 0);
+    if (keptAside) {
+        QCOMPARE(test::ReadFile(dir.filePath(backups[0])), file);
+    }
+    // The rewritten file has nothing left to drop.
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"SavePositionOnScreen"_qs, u"0"_qs);
+    QCOMPARE(dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files).size(), backups.size());
 }
 
 void StoreTest::fileIsPrivate() {

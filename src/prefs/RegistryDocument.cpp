@@ -242,14 +242,41 @@ std::optional<QByteArray> ReadHexBytes(QByteArrayView text) {
     return out;
 }
 
+bool IsBlank(char c) {
+    // NUL bytes count as blank: a file system may leave a run of them after a crash.
+    return c == ' ' || c == '\t' || c == '\r' || c == '\0';
+}
+
 QByteArrayView Trimmed(QByteArrayView v) {
-    while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t' || v.front() == '\r')) {
+    while (!v.isEmpty() && IsBlank(v.front())) {
         v = v.sliced(1);
     }
-    while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\r')) {
+    while (!v.isEmpty() && IsBlank(v.back())) {
         v.chop(1);
     }
     return v;
+}
+
+// The data of a value line without a comment after it (" ; note"), trimmed. Only for
+// data that holds no quotes.
+QByteArrayView WithoutComment(QByteArrayView data) {
+    const qsizetype semicolon = data.indexOf(';');
+    return semicolon < 0 ? data : Trimmed(data.first(semicolon));
+}
+
+// The line that starts at `pos`, which moves past its end. LF, CR LF and a lone CR all
+// end a line, so that a file from any system reads.
+QByteArrayView NextLine(QByteArrayView text, qsizetype& pos) {
+    const qsizetype start = pos;
+    qsizetype end = start;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
+        ++end;
+    }
+    pos = end + 1;
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') {
+        ++pos;
+    }
+    return text.sliced(start, end - start);
 }
 
 // Windows-1251, the code page a Russian Windows writes, from 0x80 on. 0x98 is not
@@ -413,19 +440,21 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line, bool unicodeExpor
     if (pos >= line.size() || line[pos] != '=') {
         return std::nullopt;
     }
-    const QByteArrayView data = Trimmed(line.sliced(pos + 1));
-    if (data == QByteArrayView("-")) {
-        result.deletion = true;
-        return result;
-    }
+    QByteArrayView data = Trimmed(line.sliced(pos + 1));
     if (data.startsWith('"')) {
         qsizetype at = 0;
         std::optional<QByteArray> text = ReadQuoted(data, at);
-        if (!text || at != data.size()) {
+        const QByteArrayView rest = Trimmed(data.sliced(at));
+        if (!text || !(rest.isEmpty() || rest.startsWith(';'))) {
             return std::nullopt;
         }
         result.type = kTypeText;
         result.data = std::move(*text);
+        return result;
+    }
+    data = WithoutComment(data);
+    if (data == QByteArrayView("-")) {
+        result.deletion = true;
         return result;
     }
     if (data.startsWith("dword:")) {
@@ -510,25 +539,15 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
     bool sawHeader = false;
     bool unicodeExport = false;
 
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0) {
-            end = text.size();
-        }
+    qsizetype pos = 0;
+    while (pos < text.size()) {
         QByteArray joined;
-        QByteArrayView line = Trimmed(text.sliced(start, end - start));
-        start = end + 1;
+        QByteArrayView line = Trimmed(NextLine(text, pos));
         // Hex data may continue on the next lines after a trailing backslash.
         if (line.endsWith('\\') && IsHexValueLine(line)) {
             joined = line.chopped(1).toByteArray();
-            while (start < text.size()) {
-                qsizetype e = text.indexOf('\n', start);
-                if (e < 0) {
-                    e = text.size();
-                }
-                const QByteArrayView next = Trimmed(text.sliced(start, e - start));
-                start = e + 1;
+            while (pos < text.size()) {
+                const QByteArrayView next = Trimmed(NextLine(text, pos));
                 if (next.endsWith('\\')) {
                     joined.append(next.chopped(1));
                 } else {
@@ -543,38 +562,44 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
             continue;
         }
         if (!sawHeader) {
-            unicodeExport = line == QByteArrayView("Windows Registry Editor Version 5.00");
-            if (line != QByteArrayView("REGEDIT4") && !unicodeExport) {
+            // Without its header the file is no registry file at all.
+            unicodeExport =
+                line.compare("Windows Registry Editor Version 5.00", Qt::CaseInsensitive) == 0;
+            if (!unicodeExport && line.compare("REGEDIT4", Qt::CaseInsensitive) != 0) {
                 return std::nullopt;
             }
             sawHeader = true;
             continue;
         }
+        // From here on, as regedit does, a line that cannot be read is passed over and
+        // counted, and so are the values of a key line that cannot be read.
         if (line.startsWith('[')) {
+            current = kNoKey;
+            inDeletedKey = false;
             if (!line.endsWith(']') || line.size() < 3) {
-                return std::nullopt;
+                ++document.skippedLines_;
+                continue;
             }
             QByteArrayView path = line.sliced(1, line.size() - 2);
-            inDeletedKey = path.startsWith('-');
-            if (inDeletedKey) {
-                current = kNoKey;
+            if (path.startsWith('-')) {
+                inDeletedKey = true;
                 continue;
             }
             QString name = QString::fromUtf8(path);
             if (!IsValidKeyPath(name)) {
-                return std::nullopt;
+                ++document.skippedLines_;
+                continue;
             }
             current = document.CreateKeyFrom(std::move(name));
             continue;
         }
-        std::optional<ParsedValue> value = ParseValueLine(line, unicodeExport);
-        if (!value || (current == kNoKey && !inDeletedKey)) {
-            return std::nullopt;
-        }
         if (inDeletedKey) {
             continue;
         }
-        if (value->deletion) {
+        std::optional<ParsedValue> value = ParseValueLine(line, unicodeExport);
+        if (!value || current == kNoKey) {
+            ++document.skippedLines_;
+        } else if (value->deletion) {
             values.Delete(current, value->name);
         } else {
             values.Set(current, value->name, value->type, std::move(value->data));

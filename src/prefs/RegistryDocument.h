@@ -46,11 +46,15 @@ struct RegistryKey {
 class RegistryDocument {
 public:
     // Parses REGEDIT4 text (or a "Windows Registry Editor Version 5.00" export, whose
-    // hex(1) data is UTF-16LE text), LF or CRLF line ends. The file is UTF-16 or UTF-8
-    // after a byte-order mark; without one it is UTF-8 if it is valid UTF-8, else
-    // Windows-1251, as a Russian Windows writes it. Returns nothing for text that does
-    // not parse.
+    // hex(1) data is UTF-16LE text), with LF, CR LF or CR line ends. The file is UTF-16
+    // or UTF-8 after a byte-order mark; without one it is UTF-8 if it is valid UTF-8,
+    // else Windows-1251, as a Russian Windows writes it. As regedit does, a line that
+    // cannot be read is passed over (see skippedLines()), and so are the values under a
+    // key line that cannot be read. Returns nothing for text without the header.
     static std::optional<RegistryDocument> Parse(QByteArrayView bytes);
+
+    // How many lines Parse() passed over: lines that a rewrite of the file would drop.
+    std::size_t skippedLines() const { return skippedLines_; }
 
     // REGEDIT4 text that Parse() reads back to an equal document, whatever the names
     // and data hold.
@@ -74,6 +78,7 @@ public:
     static bool DeleteValue(RegistryKey& key, QStringView name);
 
     const std::vector<RegistryKey>& keys() const { return keys_; }
+    // Equal keys and values, in the same order.
     bool operator==(const RegistryDocument& other) const;
 
 private:
@@ -86,6 +91,7 @@ private:
     // Each key's position in keys_ by the hash of its case-folded path, so that a key is
     // found without walking the others.
     HashIndex index_;
+    std::size_t skippedLines_ = 0;
 };
 
 } // namespace uc::prefs

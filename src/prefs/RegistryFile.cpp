@@ -302,16 +302,21 @@ bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) 
         return false;
     }
     RegistryDocument document;
+    // A file with lines that cannot be read, or no registry file at all, loses them by
+    // the rewrite: it is kept aside first.
+    bool keepAside = false;
     if (state == FileState::Read) {
         std::optional<RegistryDocument> parsed = RegistryDocument::Parse(bytes);
+        keepAside = !parsed || parsed->skippedLines() > 0;
         if (parsed) {
             document = std::move(*parsed);
-        } else if (!KeepBrokenCopy(target, bytes)) {
-            return false;
         }
     }
     if (!change(document)) {
         return true;
+    }
+    if (keepAside && !KeepBrokenCopy(target, bytes)) {
+        return false;
     }
 
     RemoveStaleTemporaries(targetDir);

@@ -19,13 +19,15 @@ public:
 
     const QString& path() const { return path_; }
 
-    // The stored document. A missing, unreadable or unparsable file reads as empty.
+    // The stored document. A missing or unreadable file, or one without the registry
+    // file's header, reads as empty; lines that cannot be read are passed over.
     RegistryDocument Read() const;
 
     // Applies `change` to the current document and replaces the file. `change` returns
-    // false when it changed nothing, and then nothing is written. A file that does not
-    // parse is first copied aside as "<name>.broken-<time>"; if that copy fails the
-    // write is dropped rather than lose the old file. Returns false on any failure.
+    // false when it changed nothing, and then nothing is written. A file that the
+    // rewrite would lose lines of (lines that cannot be read, or the whole file when it
+    // has no header) is first copied aside as "<name>.broken-<time>"; if that copy fails
+    // the write is dropped rather than lose them. Returns false on any failure.
     bool Update(const std::function<bool(RegistryDocument&)>& change);
 
 private:

@@ -60,6 +60,9 @@ private slots:
     void readsWindowsExports();
     void encodings_data();
     void encodings();
+    void quotedEscapes();
+    void formsAreKept_data();
+    void formsAreKept();
     void seesChangesMadeByOthers();
     void symlinkedStoreKeepsItsLink();
     void documentRoundTrip();
@@ -440,18 +443,109 @@ void StoreTest::encodings() {
     for (qsizetype i = 0; i < names.size(); ++i) {
         QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, names[i]), texts[i]);
     }
-    // A write keeps every value and leaves a UTF-8 file.
+    // A write keeps every value, and every value line as it was, in the file's encoding.
     WriteTextValue(HKEY_CURRENT_USER, u"K"_qs, u"New"_qs, u"x"_qs);
     for (qsizetype i = 0; i < names.size(); ++i) {
         QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, names[i]), texts[i]);
     }
     const QByteArray written = test::ReadFile(store.filePath());
-    QVERIFY(written.startsWith("REGEDIT4\n"));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(written);
-    QVERIFY(!utf8.hasError());
-    for (const QString& name : names) {
-        QVERIFY2(text.contains(u'"' + name + u'"'), qPrintable(text));
+    for (const QByteArray& line : file.split('\n')) {
+        QVERIFY2(written.contains(line), line.constData());
+    }
+}
+
+namespace {
+
+QByteArray Utf16(const QString& text) {
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+// Names and texts written through the store into a file of each form.
+const QList<std::pair<QString, QString>> kFormTable = {
+    {u"Ширина"_qs, u"Привет"_qs},
+    {u"Tab"_qs, u"a\tb"_qs},
+    {u"Lines"_qs, u"one\ntwo\r\n"_qs},
+    {u"Quoted"_qs, u"say \"hi\" to C:\\dir\\"_qs},
+    {u"Control"_qs, QString::fromLatin1("\x01\x1f\x7f")},
+    {u"Empty"_qs, QString()},
+    {u"Name\twith a tab"_qs, u"1"_qs},
+};
+
+} // namespace
+
+// \n and \r as Wine's regedit writes them, \xHH for a control character as this program
+// once wrote it; any other backslash stands for itself.
+void StoreTest::quotedEscapes() {
+    test::TemporaryStore store;
+    WriteFile(store.filePath(), "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n"
+                                "\"Wine\"=\"one\\ntwo\\r\"\n"
+                                "\"Line\\nName\"=\"1\"\n"
+                                "\"Old\"=\"a\\x09b\\x7f\"\n"
+                                "\"Literal\"=\"\\x41\\q\\\\\"\n");
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"Wine"_qs), u"one\ntwo\r"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"Line\nName"_qs), u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"Old"_qs), u"a\tb\x7f"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"Literal"_qs), u"\\x41\\q\\"_qs);
+}
+
+void StoreTest::formsAreKept_data() {
+    QTest::addColumn<QByteArray>("file");
+    // What the rewritten file holds, in its own encoding: its first line, the Cyrillic
+    // name and text, and the text with a tab, which only hex(1) carries for regedit.
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::addColumn<QByteArray>("cyrillic");
+    QTest::addColumn<QByteArray>("tab");
+    const QString v5 = u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n"_qs;
+    QTest::newRow("UTF-16LE version 5")
+        << "\xff\xfe" + Utf16(v5 + u"\"Old\"=\"1\"\r\n"_qs)
+        << "\xff\xfe" + Utf16(u"Windows Registry Editor Version 5.00\r\n"_qs)
+        << Utf16(u"\"Ширина\"=\"Привет\"\r\n"_qs)
+        << Utf16(u"\"Tab\"=hex(1):61,00,09,00,62,00\r\n"_qs);
+    QTest::newRow("Windows-1251 REGEDIT4")
+        << QByteArray("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"Old\"=\"\xc8\xec\xff\"\r\n")
+        << QByteArray("REGEDIT4\r\n")
+        << QByteArray("\"\xd8\xe8\xf0\xe8\xed\xe0\"=\"\xcf\xf0\xe8\xe2\xe5\xf2\"\r\n")
+        << QByteArray("\"Tab\"=hex(1):61,09,62\r\n");
+    QTest::newRow("UTF-8 REGEDIT4")
+        << QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n\"Old\"=\"1\"\n")
+        << QByteArray("REGEDIT4\n") << u"\"Ширина\"=\"Привет\"\n"_qs.toUtf8()
+        << QByteArray("\"Tab\"=hex(1):61,09,62\n");
+    QTest::newRow("UTF-8 with a byte-order mark, version 5")
+        << "\xef\xbb\xbf" + v5.toUtf8() + "\"Old\"=\"1\"\r\n"
+        << QByteArray("\xef\xbb\xbfWindows Registry Editor Version 5.00\r\n")
+        << u"\"Ширина\"=\"Привет\"\r\n"_qs.toUtf8()
+        << QByteArray("\"Tab\"=hex(1):61,00,09,00,62,00\r\n");
+    QTest::newRow("new file") << QByteArray() << QByteArray("REGEDIT4\n")
+                              << u"\"Ширина\"=\"Привет\"\n"_qs.toUtf8()
+                              << QByteArray("\"Tab\"=hex(1):61,09,62\n");
+}
+
+// A rewrite keeps the header, encoding and line ends the file came in, so that regedit
+// reads it as before; what the form cannot hold as a quoted text goes in hex(1), in the
+// form's encoding.
+void StoreTest::formsAreKept() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, firstLine);
+    QFETCH(QByteArray, cyrillic);
+    QFETCH(QByteArray, tab);
+    test::TemporaryStore store;
+    if (!file.isEmpty()) {
+        WriteFile(store.filePath(), file);
+    }
+    for (const auto& [name, text] : kFormTable) {
+        WriteTextValue(HKEY_CURRENT_USER, u"K"_qs, name, text);
+    }
+    for (const auto& [name, text] : kFormTable) {
+        QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, name), text);
+    }
+    const QByteArray written = test::ReadFile(store.filePath());
+    QVERIFY2(written.startsWith(firstLine), written.toHex(' ').constData());
+    QVERIFY2(written.contains(cyrillic), written.toHex(' ').constData());
+    QVERIFY2(written.contains(tab), written.toHex(' ').constData());
+    // No escape that regedit does not know.
+    QVERIFY(!written.contains("\\x") && !written.contains(Utf16(u"\\x"_qs)));
+    if (!file.isEmpty()) {
+        QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"Old"_qs).has_value(), true);
     }
 }
 

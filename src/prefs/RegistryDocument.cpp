@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace uc::prefs {
@@ -73,6 +74,125 @@ bool IsParentOf(QStringView parent, QStringView child) {
            SamePath(child.left(parent.size()), parent);
 }
 
+// ---- Encodings ----
+
+// Windows-1251, the code page a Russian Windows writes, from 0x80 on. 0x98 is not
+// assigned and stays U+0098, as Windows converts it.
+constexpr char16_t kWindows1251[128] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039,
+    0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408,
+    0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB,
+    0x0458, 0x0405, 0x0455, 0x0457, 0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423,
+    0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B,
+    0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+};
+
+// The file's text in UTF-8.
+QByteArray FromWindows1251(QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto byte = static_cast<unsigned char>(ch);
+        text.append(QChar(byte < 0x80 ? char16_t(byte) : kWindows1251[byte - 0x80]));
+    }
+    return text.toUtf8();
+}
+
+// `text` in Windows-1251, or nothing when a character is not in it.
+std::optional<QByteArray> ToWindows1251(QStringView text) {
+    static const std::array<std::pair<char16_t, char>, 128> kBytes = [] {
+        std::array<std::pair<char16_t, char>, 128> bytes{};
+        for (int i = 0; i < 128; ++i) {
+            bytes[static_cast<std::size_t>(i)] = {kWindows1251[i], static_cast<char>(0x80 + i)};
+        }
+        std::sort(bytes.begin(), bytes.end());
+        return bytes;
+    }();
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            out.append(static_cast<char>(c.unicode()));
+            continue;
+        }
+        const auto it = std::lower_bound(kBytes.begin(), kBytes.end(), c.unicode(),
+                                         [](const std::pair<char16_t, char>& entry, char16_t unit) {
+                                             return entry.first < unit;
+                                         });
+        if (it == kBytes.end() || it->first != c.unicode()) {
+            return std::nullopt;
+        }
+        out.append(it->second);
+    }
+    return out;
+}
+
+QByteArray ToUtf16Le(QStringView text) {
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        out.append(static_cast<char>(c.unicode() & 0xFF));
+        out.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return out;
+}
+
+QString FromUtf16Le(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
+constexpr QByteArrayView kUtf16LeMark("\xFF\xFE");
+
+// The file as UTF-8, and its encoding: UTF-16 or UTF-8 after a byte-order mark; without
+// one, UTF-8 when it is valid UTF-8, else Windows-1251. A file that is UTF-8 already is
+// not copied: `storage` holds the text only when it had to be converted.
+QByteArrayView DecodeFile(QByteArrayView bytes, QByteArray& storage, FileForm::Encoding& encoding) {
+    if (bytes.startsWith(kUtf16LeMark)) {
+        encoding = FileForm::Encoding::Utf16Le;
+        storage = FromUtf16Le(bytes.sliced(2)).toUtf8();
+        return storage;
+    }
+    if (bytes.startsWith(kUtf8Mark)) {
+        encoding = FileForm::Encoding::Utf8WithBom;
+        return bytes.sliced(3);
+    }
+    if (bytes.isValidUtf8()) {
+        encoding = FileForm::Encoding::Utf8;
+        return bytes;
+    }
+    encoding = FileForm::Encoding::Windows1251;
+    storage = FromWindows1251(bytes);
+    return storage;
+}
+
+// UTF-8 text as a file in `encoding`, or nothing when the encoding cannot hold it.
+std::optional<QByteArray> EncodeFile(QByteArray utf8, FileForm::Encoding encoding) {
+    switch (encoding) {
+    case FileForm::Encoding::Utf8:
+        return utf8;
+    case FileForm::Encoding::Utf8WithBom:
+        return kUtf8Mark.toByteArray() + utf8;
+    case FileForm::Encoding::Utf16Le:
+        return kUtf16LeMark.toByteArray() + ToUtf16Le(QString::fromUtf8(utf8));
+    case FileForm::Encoding::Windows1251: {
+        std::optional<QByteArray> bytes = ToWindows1251(QString::fromUtf8(utf8));
+        // Text that happens to be valid UTF-8 would be read back as UTF-8.
+        if (!bytes || bytes->isValidUtf8()) {
+            return std::nullopt;
+        }
+        return bytes;
+    }
+    }
+    return std::nullopt;
+}
+
 // ---- Writing ----
 
 void AppendHexByte(QByteArray& out, unsigned char byte) {
@@ -81,8 +201,14 @@ void AppendHexByte(QByteArray& out, unsigned char byte) {
     out.append(kDigits[byte & 0xF]);
 }
 
-// A quoted name or text: backslash and quote escaped as in REGEDIT4, control
-// characters as \xHH so that no line break ever enters the file.
+bool IsControl(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// A quoted name or text: backslash and quote escaped as regedit does, a line break as
+// \n or \r as Wine's regedit writes it, so that no line break ever enters the file. A tab
+// stays as it is; any other control character, which only a value name can hold
+// here, is written as \xHH.
 void AppendQuoted(QByteArray& out, QByteArrayView utf8) {
     out.append('"');
     for (const char ch : utf8) {
@@ -90,7 +216,11 @@ void AppendQuoted(QByteArray& out, QByteArrayView utf8) {
         if (ch == '\\' || ch == '"') {
             out.append('\\');
             out.append(ch);
-        } else if (byte < 0x20 || byte == 0x7F) {
+        } else if (ch == '\n') {
+            out.append("\\n");
+        } else if (ch == '\r') {
+            out.append("\\r");
+        } else if (IsControl(byte) && ch != '\t') {
             out.append("\\x");
             AppendHexByte(out, byte);
         } else {
@@ -100,13 +230,16 @@ void AppendQuoted(QByteArray& out, QByteArrayView utf8) {
     out.append('"');
 }
 
-void AppendHexData(QByteArray& out, QByteArrayView data, qsizetype lineStart) {
+void AppendHexData(QByteArray& out, QByteArrayView data, qsizetype lineStart,
+                   QByteArrayView lineEnd) {
     for (qsizetype i = 0; i < data.size(); ++i) {
         if (i > 0) {
             out.append(',');
             // Wrap long data as regedit does, continuing with a backslash.
             if (out.size() - lineStart > 76) {
-                out.append("\\\n  ");
+                out.append('\\');
+                out.append(lineEnd);
+                out.append("  ");
                 lineStart = out.size() - 2;
             }
         }
@@ -114,15 +247,35 @@ void AppendHexData(QByteArray& out, QByteArrayView data, qsizetype lineStart) {
     }
 }
 
-bool IsUtf8(QByteArrayView bytes) {
-    return bytes.isValidUtf8();
+// Text data that regedit reads back unchanged from a quoted text: valid UTF-8 without
+// control characters (a NUL among them).
+bool FitsInQuotes(QByteArrayView data) {
+    return data.isValidUtf8() && std::none_of(data.begin(), data.end(), [](char ch) {
+               return IsControl(static_cast<unsigned char>(ch));
+           });
 }
 
-bool IsPlainText(QByteArrayView data) {
-    return !data.contains('\0') && IsUtf8(data);
+// The bytes of hex(1) data in the file's form: UTF-16LE in a version 5 file, the file's
+// code page in a Windows-1251 REGEDIT4 file, the bytes themselves in any other. Nothing
+// when the form cannot hold the text.
+std::optional<QByteArray> TextAsHex(const QByteArray& data, const FileForm& form) {
+    if (form.header == FileForm::Header::Version5) {
+        if (!data.isValidUtf8()) {
+            return std::nullopt;
+        }
+        return ToUtf16Le(QString::fromUtf8(data));
+    }
+    if (form.encoding == FileForm::Encoding::Windows1251) {
+        if (!data.isValidUtf8()) {
+            return std::nullopt;
+        }
+        return ToWindows1251(QString::fromUtf8(data));
+    }
+    return data;
 }
 
-void AppendValue(QByteArray& out, const RegistryValue& value) {
+bool AppendValue(QByteArray& out, const RegistryValue& value, const FileForm& form,
+                 QByteArrayView lineEnd) {
     const qsizetype lineStart = out.size();
     if (value.name.isEmpty()) {
         out.append('@');
@@ -130,7 +283,7 @@ void AppendValue(QByteArray& out, const RegistryValue& value) {
         AppendQuoted(out, value.name.toUtf8());
     }
     out.append('=');
-    if (value.type == kTypeText && IsPlainText(value.data)) {
+    if (value.type == kTypeText && FitsInQuotes(value.data)) {
         AppendQuoted(out, value.data);
     } else if (value.type == kTypeNumber && value.data.size() == 4) {
         const auto* b = reinterpret_cast<const unsigned char*>(value.data.constData());
@@ -138,6 +291,13 @@ void AppendValue(QByteArray& out, const RegistryValue& value) {
             b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t(b[3]) << 24);
         out.append("dword:");
         out.append(QByteArray::number(number, 16).rightJustified(8, '0'));
+    } else if (value.type == kTypeText) {
+        const std::optional<QByteArray> bytes = TextAsHex(value.data, form);
+        if (!bytes) {
+            return false;
+        }
+        out.append("hex(1):");
+        AppendHexData(out, *bytes, lineStart, lineEnd);
     } else {
         if (value.type == kTypeBinary) {
             out.append("hex:");
@@ -146,9 +306,32 @@ void AppendValue(QByteArray& out, const RegistryValue& value) {
             out.append(QByteArray::number(value.type, 16));
             out.append("):");
         }
-        AppendHexData(out, value.data, lineStart);
+        AppendHexData(out, value.data, lineStart, lineEnd);
     }
-    out.append('\n');
+    out.append(lineEnd);
+    return true;
+}
+
+// The whole file in `form`, or nothing when the form cannot hold the document.
+std::optional<QByteArray> Render(const std::vector<RegistryKey>& keys, const FileForm& form) {
+    const QByteArrayView lineEnd = form.crlf ? QByteArrayView("\r\n") : QByteArrayView("\n");
+    QByteArray out(form.header == FileForm::Header::Version5
+                       ? "Windows Registry Editor Version 5.00"
+                       : "REGEDIT4");
+    out.append(lineEnd);
+    for (const RegistryKey& key : keys) {
+        out.append(lineEnd);
+        out.append('[');
+        out.append(key.path.toUtf8());
+        out.append(']');
+        out.append(lineEnd);
+        for (const RegistryValue& value : key.values) {
+            if (!AppendValue(out, value, form, lineEnd)) {
+                return std::nullopt;
+            }
+        }
+    }
+    return EncodeFile(std::move(out), form.encoding);
 }
 
 // ---- Reading ----
@@ -167,46 +350,46 @@ int HexValue(char c) {
 }
 
 // Reads a quoted text starting at `pos` (on the opening quote). Leaves `pos` after the
-// closing quote. \\ and \" are escapes, \xHH a byte; any other backslash stands for
-// itself, as regedit reads it.
+// closing quote. \\ and \" are escapes, as in regedit, and so are \n and \r, as Wine's
+// regedit writes a line break; \xHH is a control character, as this program once wrote
+// it. Any other backslash stands for itself, as regedit reads it.
 std::optional<QByteArray> ReadQuoted(QByteArrayView line, qsizetype& pos) {
     if (pos >= line.size() || line[pos] != '"') {
         return std::nullopt;
     }
     QByteArray out;
     ++pos;
-    while (pos < line.size()) {
-        // Plain runs are copied whole.
-        qsizetype stop = pos;
-        while (stop < line.size() && line[stop] != '"' && line[stop] != '\\') {
-            ++stop;
-        }
-        out.append(line.sliced(pos, stop - pos));
-        pos = stop;
-        if (pos == line.size()) {
-            break;
-        }
-        if (line[pos] == '"') {
-            ++pos;
+    qsizetype quote = line.indexOf('"', pos);
+    qsizetype backslash = line.indexOf('\\', pos);
+    while (quote >= 0) {
+        if (backslash < 0 || quote < backslash) {
+            out.append(line.sliced(pos, quote - pos));
+            pos = quote + 1;
             return out;
         }
-        if (pos + 1 < line.size()) {
-            const char next = line[pos + 1];
-            if (next == '\\' || next == '"') {
-                out.append(next);
-                pos += 2;
-                continue;
-            }
-            if (next == 'x' && pos + 3 < line.size() && HexValue(line[pos + 2]) >= 0 &&
-                HexValue(line[pos + 3]) >= 0) {
-                out.append(
-                    static_cast<char>(HexValue(line[pos + 2]) * 16 + HexValue(line[pos + 3])));
-                pos += 4;
-                continue;
-            }
+        out.append(line.sliced(pos, backslash - pos));
+        pos = backslash;
+        const char next = pos + 1 < line.size() ? line[pos + 1] : '\0';
+        if (next == '\\' || next == '"') {
+            out.append(next);
+            pos += 2;
+        } else if (next == 'n' || next == 'r') {
+            out.append(next == 'n' ? '\n' : '\r');
+            pos += 2;
+        } else if (next == 'x' && pos + 3 < line.size() && HexValue(line[pos + 2]) >= 0 &&
+                   HexValue(line[pos + 3]) >= 0 &&
+                   IsControl(static_cast<unsigned char>(HexValue(line[pos + 2]) * 16 +
+                                                        HexValue(line[pos + 3])))) {
+            out.append(static_cast<char>(HexValue(line[pos + 2]) * 16 + HexValue(line[pos + 3])));
+            pos += 4;
+        } else {
+            out.append('\\');
+            pos += 1;
         }
-        out.append('\\');
-        ++pos;
+        if (quote < pos) {
+            quote = line.indexOf('"', pos);
+        }
+        backslash = line.indexOf('\\', pos);
     }
     return std::nullopt; // no closing quote
 }
@@ -264,66 +447,44 @@ QByteArrayView WithoutComment(QByteArrayView data) {
     return semicolon < 0 ? data : Trimmed(data.first(semicolon));
 }
 
-// The line that starts at `pos`, which moves past its end. LF, CR LF and a lone CR all
-// end a line, so that a file from any system reads.
-QByteArrayView NextLine(QByteArrayView text, qsizetype& pos) {
-    const qsizetype start = pos;
-    qsizetype end = start;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
-        ++end;
-    }
-    pos = end + 1;
-    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') {
-        ++pos;
-    }
-    return text.sliced(start, end - start);
-}
+// The file's lines, one after the other. LF, CR LF and a lone CR all end a line, so that
+// a file from any system reads.
+class LineReader {
+public:
+    explicit LineReader(QByteArrayView text) : text_(text) {}
 
-// Windows-1251, the code page a Russian Windows writes, from 0x80 on. 0x98 is not
-// assigned and stays U+0098, as Windows converts it.
-constexpr char16_t kWindows1251[128] = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039,
-    0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408,
-    0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB,
-    0x0458, 0x0405, 0x0455, 0x0457, 0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
-    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423,
-    0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
-    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B,
-    0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
-    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+    bool AtEnd() const { return pos_ >= text_.size(); }
+
+    QByteArrayView Next() {
+        const qsizetype start = pos_;
+        if (lineFeed_ < start) {
+            lineFeed_ = text_.indexOf('\n', start);
+            if (lineFeed_ < 0) {
+                lineFeed_ = text_.size();
+            }
+        }
+        qsizetype end = lineFeed_;
+        const qsizetype carriageReturn = text_.sliced(start, end - start).indexOf('\r');
+        if (carriageReturn >= 0) {
+            end = start + carriageReturn;
+        }
+        pos_ = end + 1;
+        crlf_ = end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n';
+        if (crlf_) {
+            ++pos_;
+        }
+        return text_.sliced(start, end - start);
+    }
+
+    // Whether the line that Next() returned last ended with CR LF.
+    bool EndedWithCrLf() const { return crlf_; }
+
+private:
+    QByteArrayView text_;
+    qsizetype pos_ = 0;
+    qsizetype lineFeed_ = -1; // the next LF at or after pos_, or the end
+    bool crlf_ = false;
 };
-
-QByteArray FromWindows1251(QByteArrayView bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto byte = static_cast<unsigned char>(ch);
-        text.append(QChar(byte < 0x80 ? char16_t(byte) : kWindows1251[byte - 0x80]));
-    }
-    return text.toUtf8();
-}
-
-// The file as UTF-8: UTF-16 or UTF-8 after a byte-order mark; without one, UTF-8 when
-// it is valid UTF-8, else Windows-1251. A file that is UTF-8 already is not copied:
-// `storage` holds the text only when it had to be converted.
-QByteArrayView AsUtf8(QByteArrayView bytes, QByteArray& storage) {
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-        static_cast<unsigned char>(bytes[1]) == 0xFE) {
-        QStringDecoder decoder(QStringDecoder::Utf16LE);
-        storage = QString(decoder.decode(bytes.sliced(2))).toUtf8();
-        return storage;
-    }
-    if (bytes.size() >= 3 && bytes.first(3) == QByteArrayView("\xEF\xBB\xBF")) {
-        return bytes.sliced(3);
-    }
-    if (IsUtf8(bytes)) {
-        return bytes;
-    }
-    storage = FromWindows1251(bytes);
-    return storage;
-}
 
 // True for a value line whose data is in hex form, the only form that may go on over
 // several lines.
@@ -421,8 +582,8 @@ struct ParsedValue {
     bool deletion = false;
 };
 
-// `unicodeExport`: the file is a "Version 5.00" export, whose hex(1) data is UTF-16LE.
-std::optional<ParsedValue> ParseValueLine(QByteArrayView line, bool unicodeExport) {
+// hex(1) data is text in the file's form: see TextAsHex().
+std::optional<ParsedValue> ParseValueLine(QByteArrayView line, const FileForm& form) {
     ParsedValue result;
     qsizetype pos = 0;
     if (line.startsWith('@')) {
@@ -502,9 +663,10 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line, bool unicodeExpor
     if (!bytes) {
         return std::nullopt;
     }
-    if (unicodeExport && result.type == kTypeText) {
-        QStringDecoder decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
-        *bytes = QString(decoder.decode(*bytes)).toUtf8();
+    if (result.type == kTypeText && form.header == FileForm::Header::Version5) {
+        *bytes = FromUtf16Le(*bytes).toUtf8();
+    } else if (result.type == kTypeText && form.encoding == FileForm::Encoding::Windows1251) {
+        *bytes = FromWindows1251(*bytes);
     }
     result.data = std::move(*bytes);
     return result;
@@ -529,25 +691,24 @@ bool IsValidKeyPath(QStringView path) {
 }
 
 std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
-    QByteArray converted;
-    const QByteArrayView text = AsUtf8(raw, converted);
     RegistryDocument document;
+    FileForm& form = document.form_;
+    QByteArray converted;
+    LineReader lines(DecodeFile(raw, converted, form.encoding));
     ValueIndex values(document.keys_);
     constexpr std::size_t kNoKey = SIZE_MAX;
     std::size_t current = kNoKey; // the key that value lines go to
     bool inDeletedKey = false;
     bool sawHeader = false;
-    bool unicodeExport = false;
 
-    qsizetype pos = 0;
-    while (pos < text.size()) {
+    while (!lines.AtEnd()) {
         QByteArray joined;
-        QByteArrayView line = Trimmed(NextLine(text, pos));
+        QByteArrayView line = Trimmed(lines.Next());
         // Hex data may continue on the next lines after a trailing backslash.
         if (line.endsWith('\\') && IsHexValueLine(line)) {
             joined = line.chopped(1).toByteArray();
-            while (pos < text.size()) {
-                const QByteArrayView next = Trimmed(NextLine(text, pos));
+            while (!lines.AtEnd()) {
+                const QByteArrayView next = Trimmed(lines.Next());
                 if (next.endsWith('\\')) {
                     joined.append(next.chopped(1));
                 } else {
@@ -563,11 +724,12 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
         }
         if (!sawHeader) {
             // Without its header the file is no registry file at all.
-            unicodeExport =
-                line.compare("Windows Registry Editor Version 5.00", Qt::CaseInsensitive) == 0;
-            if (!unicodeExport && line.compare("REGEDIT4", Qt::CaseInsensitive) != 0) {
+            if (line.compare("Windows Registry Editor Version 5.00", Qt::CaseInsensitive) == 0) {
+                form.header = FileForm::Header::Version5;
+            } else if (line.compare("REGEDIT4", Qt::CaseInsensitive) != 0) {
                 return std::nullopt;
             }
+            form.crlf = lines.EndedWithCrLf();
             sawHeader = true;
             continue;
         }
@@ -596,7 +758,7 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
         if (inDeletedKey) {
             continue;
         }
-        std::optional<ParsedValue> value = ParseValueLine(line, unicodeExport);
+        std::optional<ParsedValue> value = ParseValueLine(line, form);
         if (!value || current == kNoKey) {
             ++document.skippedLines_;
         } else if (value->deletion) {
@@ -613,16 +775,19 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
 }
 
 QByteArray RegistryDocument::Serialize() const {
-    QByteArray out("REGEDIT4\n");
-    for (const RegistryKey& key : keys_) {
-        out.append("\n[");
-        out.append(key.path.toUtf8());
-        out.append("]\n");
-        for (const RegistryValue& value : key.values) {
-            AppendValue(out, value);
+    // A form that cannot hold everything gives way to UTF-8, which holds any name and
+    // text; and, for text data that is not UTF-8, to REGEDIT4, whose hex(1) holds any
+    // bytes.
+    FileForm utf8 = form_;
+    utf8.encoding = FileForm::Encoding::Utf8;
+    FileForm plain = utf8;
+    plain.header = FileForm::Header::Regedit4;
+    for (const FileForm& form : {form_, utf8}) {
+        if (std::optional<QByteArray> text = Render(keys_, form)) {
+            return std::move(*text);
         }
     }
-    return out;
+    return Render(keys_, plain).value_or(QByteArray());
 }
 
 RegistryKey* RegistryDocument::FindKey(QStringView path) {

@@ -41,6 +41,22 @@ struct RegistryKey {
     std::vector<RegistryValue> values;
 };
 
+// How a store file is written: the header, encoding and line ends that it came in, kept
+// by a rewrite so that regedit reads the file as before.
+struct FileForm {
+    enum class Header {
+        Regedit4, // "REGEDIT4": hex(1) text in the file's own encoding
+        Version5, // "Windows Registry Editor Version 5.00": hex(1) text in UTF-16LE
+    };
+    enum class Encoding { Utf8, Utf8WithBom, Utf16Le, Windows1251 };
+
+    Header header = Header::Regedit4;
+    Encoding encoding = Encoding::Utf8;
+    bool crlf = false;
+
+    bool operator==(const FileForm&) const = default;
+};
+
 // The whole store in memory, as it is kept in a REGEDIT4 text file. Key paths and value
 // names compare case-insensitively and keep the case they were created with.
 class RegistryDocument {
@@ -56,9 +72,15 @@ public:
     // How many lines Parse() passed over: lines that a rewrite of the file would drop.
     std::size_t skippedLines() const { return skippedLines_; }
 
-    // REGEDIT4 text that Parse() reads back to an equal document, whatever the names
-    // and data hold.
+    // The file in the document's form, which Parse() reads back to an equal document
+    // whatever the names and data hold. A text that a quoted text would not carry
+    // through regedit (control characters, a NUL) goes in hex(1). Where the form cannot
+    // hold a name or text at all (a character outside Windows-1251), the file is UTF-8.
     QByteArray Serialize() const;
+
+    // The form the file came in; a new document has plain REGEDIT4 with LF line ends,
+    // ASCII as long as everything in it is.
+    const FileForm& form() const { return form_; }
 
     RegistryKey* FindKey(QStringView path);
     const RegistryKey* FindKey(QStringView path) const;
@@ -92,6 +114,7 @@ private:
     // found without walking the others.
     HashIndex index_;
     std::size_t skippedLines_ = 0;
+    FileForm form_;
 };
 
 } // namespace uc::prefs

@@ -42,6 +42,12 @@ public:
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = fd;
+    }
     int release() {
         const int fd = fd_;
         fd_ = -1;
@@ -327,12 +333,26 @@ bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) 
     if (!MakePrivateDirs(folder)) {
         return false;
     }
-    Fd lock(::open(Native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (lock.get() < 0 || !LockDirectory(lock.get())) {
-        return false;
+    // The lock is taken in the folder where the file really is, where the temporary file
+    // is written too: two config folders whose store links to one file exclude each
+    // other, and neither takes the other's temporary file for a dead writer's. The link
+    // is followed again under the lock, in case it changed meanwhile.
+    std::string target = WriteTarget(Native(path_));
+    Fd lock;
+    for (int attempt = 0;; ++attempt) {
+        lock.reset(::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (lock.get() < 0 || !LockDirectory(lock.get())) {
+            return false;
+        }
+        std::string now = WriteTarget(Native(path_));
+        if (now == target) {
+            break;
+        }
+        if (attempt == 2) {
+            return false;
+        }
+        target = std::move(now);
     }
-
-    const std::string target = WriteTarget(Native(path_));
     const std::string targetDir = DirectoryOf(target);
 
     QByteArray bytes;

@@ -12,7 +12,8 @@ namespace uc::prefs {
 
 // The store file on disk. Reads never lock: every write replaces the file with a
 // complete new one by rename, so a reader sees the old or the new file, never a mix.
-// Writes are read-modify-write under a cross-process lock on the folder.
+// Writes are read-modify-write under a cross-process lock on the folder that holds the
+// file (the link's target when the store is a symbolic link).
 class RegistryFile {
 public:
     explicit RegistryFile(QString path);

@@ -5,6 +5,7 @@
 #include "prefs/Preferences.h"
 #include "prefs/RegistryDocument.h"
 #include "prefs/RegistryFile.h"
+#include "support/StoreFile.h"
 #include "support/StoreWriter.h"
 #include "support/TemporaryStore.h"
 
@@ -289,7 +290,7 @@ void StoreFaultsTest::stoppedWriterNeverHangsAnother() {
     QProcess holder;
     holder.start(u"flock"_qs, {u"--close"_qs, folder, u"sleep"_qs, u"60"_qs});
     QVERIFY(holder.waitForStarted());
-    QTest::qWait(200);
+    QTRY_VERIFY(test::FolderLocked(folder));
     QElapsedTimer timer;
     timer.start();
     prefs::WritePreference(prefs::kTopMost, u"1"_qs);

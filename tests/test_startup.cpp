@@ -18,10 +18,6 @@
 #include <QScreen>
 #include <QTest>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 using namespace uc;
 using test::Store;
 using test::Stored;
@@ -50,18 +46,14 @@ bool Centred(const QWidget& window) {
            qAbs(window.y() - (screen.height() - window.height()) / 2) <= 1;
 }
 
-// Another running copy, as far as the single-copy test can tell.
+// Another running copy, as far as the single-copy test can tell: the lock held as a
+// running copy holds it.
 class RunningCopy {
 public:
-    RunningCopy()
-        : fd_(::open(QFile::encodeName(app::SingleCopyLock::Path()).constData(),
-                     O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        ::flock(fd_, LOCK_SH);
-    }
-    ~RunningCopy() { ::close(fd_); }
+    RunningCopy() { lock_.HoldShared(); }
 
 private:
-    int fd_;
+    app::SingleCopyLock lock_;
 };
 
 } // namespace

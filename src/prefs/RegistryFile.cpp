@@ -316,6 +316,19 @@ QString StoreFilePath() {
     return StoreDirectory() + QStringLiteral("/registry.reg");
 }
 
+int OpenInStoreDirectory(const QString& name) {
+    const QString folder = StoreDirectory();
+    MakePrivateDirs(folder);
+    const std::string path = Native(folder + QLatin1Char('/') + name);
+    constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+    if (fd >= 0) {
+        GiveToFolderOwner(fd, Native(folder));
+        return fd;
+    }
+    return ::open(path.c_str(), O_RDONLY | kFlags);
+}
+
 RegistryFile::RegistryFile(QString path) : path_(std::move(path)) {}
 
 RegistryDocument RegistryFile::Read() const {

@@ -59,4 +59,9 @@ QString StoreDirectory();
 // The store file inside StoreDirectory().
 QString StoreFilePath();
 
+// Opens the file `name` in StoreDirectory(), for reading and writing where the user may
+// write it, else for reading; the folder and the file are made if need be, private to
+// the folder's owner. -1 when it cannot be opened at all.
+int OpenInStoreDirectory(const QString& name);
+
 } // namespace uc::prefs

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace uc::prefs {
 
@@ -14,18 +16,27 @@ bool SamePath(QStringView a, QStringView b) {
     // Case folding keeps the length, so the sizes settle most comparisons at once: keys
     // on one path share long prefixes, and comparing those in full made a file of many
     // nested keys take quadratic time in its length.
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+    // Names are nearly always spelled alike, which a plain comparison settles fastest.
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
 }
 
 // FNV-1a over the case-folded code points: equal for texts that SamePath finds equal.
 // Fed one code unit at a time, so that the hash of each prefix of a path comes on the
 // way.
 class FoldedHash {
+    static constexpr std::array<char16_t, 128> kAsciiFolded = [] {
+        std::array<char16_t, 128> folded{};
+        for (char16_t c = 0; c < 128; ++c) {
+            folded[c] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        }
+        return folded;
+    }();
+
 public:
     void Add(char16_t unit) {
-        if (unit < 0x80 && high_ == 0) {
-            // ASCII, by far the most common, folds without a table.
-            Mix(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+        if ((unit | high_) < 0x80) {
+            // ASCII, by far the most common, folds through a small table.
+            Mix(kAsciiFolded[unit]);
             return;
         }
         if (QChar::isHighSurrogate(unit)) {
@@ -58,8 +69,9 @@ private:
 
 std::uint64_t HashOf(QStringView text) {
     FoldedHash hash;
-    for (const QChar c : text) {
-        hash.Add(c.unicode());
+    const char16_t* units = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        hash.Add(units[i]);
     }
     return hash.value();
 }
@@ -94,40 +106,44 @@ constexpr char16_t kWindows1251[128] = {
 
 // The file's text in UTF-8.
 QByteArray FromWindows1251(QByteArrayView bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto byte = static_cast<unsigned char>(ch);
-        text.append(QChar(byte < 0x80 ? char16_t(byte) : kWindows1251[byte - 0x80]));
+    static constexpr std::array<char16_t, 256> kUnits = [] {
+        std::array<char16_t, 256> units{};
+        for (int i = 0; i < 256; ++i) {
+            units[std::size_t(i)] = i < 0x80 ? char16_t(i) : kWindows1251[i - 0x80];
+        }
+        return units;
+    }();
+    QString text(bytes.size(), Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        out[i] = kUnits[in[i]];
     }
     return text.toUtf8();
 }
 
 // `text` in Windows-1251, or nothing when a character is not in it.
 std::optional<QByteArray> ToWindows1251(QStringView text) {
-    static const std::array<std::pair<char16_t, char>, 128> kBytes = [] {
-        std::array<std::pair<char16_t, char>, 128> bytes{};
-        for (int i = 0; i < 128; ++i) {
-            bytes[static_cast<std::size_t>(i)] = {kWindows1251[i], static_cast<char>(0x80 + i)};
+    // The byte of every UTF-16 unit, 0 for none (U+0000 is the one unit whose byte is 0).
+    static const std::vector<unsigned char> kBytes = [] {
+        std::vector<unsigned char> bytes(0x10000, 0);
+        for (int i = 0; i < 0x80; ++i) {
+            bytes[std::size_t(i)] = static_cast<unsigned char>(i);
         }
-        std::sort(bytes.begin(), bytes.end());
+        for (int i = 0; i < 0x80; ++i) {
+            bytes[kWindows1251[i]] = static_cast<unsigned char>(0x80 + i);
+        }
         return bytes;
     }();
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            out.append(static_cast<char>(c.unicode()));
-            continue;
-        }
-        const auto it = std::lower_bound(kBytes.begin(), kBytes.end(), c.unicode(),
-                                         [](const std::pair<char16_t, char>& entry, char16_t unit) {
-                                             return entry.first < unit;
-                                         });
-        if (it == kBytes.end() || it->first != c.unicode()) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* bytes = out.data();
+    const char16_t* in = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const unsigned char byte = kBytes[in[i]];
+        if (byte == 0 && in[i] != 0) {
             return std::nullopt;
         }
-        out.append(it->second);
+        bytes[i] = static_cast<char>(byte);
     }
     return out;
 }
@@ -205,14 +221,45 @@ bool IsControl(unsigned char byte) {
     return byte < 0x20 || byte == 0x7F;
 }
 
+// The control characters but NUL, for strcspn(), which stops at a NUL anyway. Scanning
+// with the C library leaves these loops out of a fuzzing build's instrumentation.
+constexpr std::array<char, 33> kControls = [] {
+    std::array<char, 33> controls{};
+    for (int i = 1; i < 0x20; ++i) {
+        controls[std::size_t(i - 1)] = static_cast<char>(i);
+    }
+    controls[31] = '\x7F';
+    return controls;
+}();
+
+// What AppendQuoted() escapes but NUL: backslash, quote and control characters but tab.
+constexpr std::array<char, 34> kEscaped = [] {
+    std::array<char, 34> escaped{'\\', '"'};
+    std::size_t n = 2;
+    for (const char c : kControls) {
+        if (c != '\t' && c != '\0') {
+            escaped[n++] = c;
+        }
+    }
+    return escaped;
+}();
+
 // A quoted name or text: backslash and quote escaped as regedit does, a line break as
 // \n or \r as Wine's regedit writes it, so that no line break ever enters the file. A tab
 // stays as it is; any other control character, which only a value name can hold
 // here, is written as \xHH.
-void AppendQuoted(QByteArray& out, QByteArrayView utf8) {
+void AppendQuoted(QByteArray& out, const QByteArray& utf8) {
     out.append('"');
-    for (const char ch : utf8) {
-        const auto byte = static_cast<unsigned char>(ch);
+    const char* next = utf8.constData();
+    const char* const end = next + utf8.size();
+    while (next < end) {
+        const std::size_t plain = std::strcspn(next, kEscaped.data());
+        out.append(next, std::min<qsizetype>(qsizetype(plain), end - next));
+        next += plain;
+        if (next >= end) {
+            break;
+        }
+        const char ch = *next++;
         if (ch == '\\' || ch == '"') {
             out.append('\\');
             out.append(ch);
@@ -220,39 +267,38 @@ void AppendQuoted(QByteArray& out, QByteArrayView utf8) {
             out.append("\\n");
         } else if (ch == '\r') {
             out.append("\\r");
-        } else if (IsControl(byte) && ch != '\t') {
-            out.append("\\x");
-            AppendHexByte(out, byte);
         } else {
-            out.append(ch);
+            out.append("\\x");
+            AppendHexByte(out, static_cast<unsigned char>(ch));
         }
     }
     out.append('"');
 }
 
-void AppendHexData(QByteArray& out, QByteArrayView data, qsizetype lineStart,
+// Hex data, wrapped as regedit does: a line goes on after a comma and a backslash once
+// it is past 76 columns, the next one indented by two.
+void AppendHexData(QByteArray& out, const QByteArray& data, qsizetype lineStart,
                    QByteArrayView lineEnd) {
-    for (qsizetype i = 0; i < data.size(); ++i) {
-        if (i > 0) {
-            out.append(',');
-            // Wrap long data as regedit does, continuing with a backslash.
-            if (out.size() - lineStart > 76) {
-                out.append('\\');
-                out.append(lineEnd);
-                out.append("  ");
-                lineStart = out.size() - 2;
-            }
+    const QByteArray hex = data.toHex(','); // "aa,bb,cc": three characters a byte
+    qsizetype column = out.size() - lineStart;
+    for (qsizetype done = 0; done < data.size();) {
+        const qsizetype fit = std::min(column > 76 ? 1 : (76 - column) / 3 + 1, data.size() - done);
+        out.append(QByteArrayView(hex).sliced(done * 3, fit * 3 - 1));
+        done += fit;
+        if (done < data.size()) {
+            out.append(",\\");
+            out.append(lineEnd);
+            out.append("  ");
+            column = 2;
         }
-        AppendHexByte(out, static_cast<unsigned char>(data[i]));
     }
 }
 
 // Text data that regedit reads back unchanged from a quoted text: valid UTF-8 without
 // control characters (a NUL among them).
-bool FitsInQuotes(QByteArrayView data) {
-    return data.isValidUtf8() && std::none_of(data.begin(), data.end(), [](char ch) {
-               return IsControl(static_cast<unsigned char>(ch));
-           });
+bool FitsInQuotes(const QByteArray& data) {
+    return data.isValidUtf8() &&
+           std::strcspn(data.constData(), kControls.data()) == std::size_t(data.size());
 }
 
 // The bytes of hex(1) data in the file's form: UTF-16LE in a version 5 file, the file's
@@ -352,38 +398,45 @@ int HexValue(char c) {
 // Reads a quoted text starting at `pos` (on the opening quote). Leaves `pos` after the
 // closing quote. \\ and \" are escapes, as in regedit, and so are \n and \r, as Wine's
 // regedit writes a line break; \xHH is a control character, as this program once wrote
-// it. Any other backslash stands for itself, as regedit reads it.
-std::optional<QByteArray> ReadQuoted(QByteArrayView line, qsizetype& pos) {
+// it. Any other backslash stands for itself, as regedit reads it. The text is a part of
+// the line, or, where escapes made it differ, held in `storage`.
+std::optional<QByteArrayView> ReadQuoted(QByteArrayView line, qsizetype& pos, QByteArray& storage) {
     if (pos >= line.size() || line[pos] != '"') {
         return std::nullopt;
     }
-    QByteArray out;
     ++pos;
     qsizetype quote = line.indexOf('"', pos);
     qsizetype backslash = line.indexOf('\\', pos);
+    if (quote >= 0 && (backslash < 0 || quote < backslash)) {
+        const QByteArrayView text = line.sliced(pos, quote - pos);
+        pos = quote + 1;
+        return text;
+    }
+    storage = QByteArray("", 0); // not null: the text is here
     while (quote >= 0) {
         if (backslash < 0 || quote < backslash) {
-            out.append(line.sliced(pos, quote - pos));
+            storage.append(line.sliced(pos, quote - pos));
             pos = quote + 1;
-            return out;
+            return QByteArrayView(storage);
         }
-        out.append(line.sliced(pos, backslash - pos));
+        storage.append(line.sliced(pos, backslash - pos));
         pos = backslash;
         const char next = pos + 1 < line.size() ? line[pos + 1] : '\0';
         if (next == '\\' || next == '"') {
-            out.append(next);
+            storage.append(next);
             pos += 2;
         } else if (next == 'n' || next == 'r') {
-            out.append(next == 'n' ? '\n' : '\r');
+            storage.append(next == 'n' ? '\n' : '\r');
             pos += 2;
         } else if (next == 'x' && pos + 3 < line.size() && HexValue(line[pos + 2]) >= 0 &&
                    HexValue(line[pos + 3]) >= 0 &&
                    IsControl(static_cast<unsigned char>(HexValue(line[pos + 2]) * 16 +
                                                         HexValue(line[pos + 3])))) {
-            out.append(static_cast<char>(HexValue(line[pos + 2]) * 16 + HexValue(line[pos + 3])));
+            storage.append(
+                static_cast<char>(HexValue(line[pos + 2]) * 16 + HexValue(line[pos + 3])));
             pos += 4;
         } else {
-            out.append('\\');
+            storage.append('\\');
             pos += 1;
         }
         if (quote < pos) {
@@ -492,7 +545,7 @@ bool IsHexValueLine(QByteArrayView line) {
     qsizetype pos = 0;
     if (line.startsWith('@')) {
         pos = 1;
-    } else if (!ReadQuoted(line, pos)) {
+    } else if (QByteArray storage; !ReadQuoted(line, pos, storage)) {
         return false;
     }
     while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) {
@@ -589,7 +642,8 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line, const FileForm& f
     if (line.startsWith('@')) {
         pos = 1;
     } else {
-        const std::optional<QByteArray> name = ReadQuoted(line, pos);
+        QByteArray storage;
+        const std::optional<QByteArrayView> name = ReadQuoted(line, pos, storage);
         if (!name) {
             return std::nullopt;
         }
@@ -604,13 +658,14 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line, const FileForm& f
     QByteArrayView data = Trimmed(line.sliced(pos + 1));
     if (data.startsWith('"')) {
         qsizetype at = 0;
-        std::optional<QByteArray> text = ReadQuoted(data, at);
+        QByteArray storage;
+        const std::optional<QByteArrayView> text = ReadQuoted(data, at, storage);
         const QByteArrayView rest = Trimmed(data.sliced(at));
         if (!text || !(rest.isEmpty() || rest.startsWith(';'))) {
             return std::nullopt;
         }
         result.type = kTypeText;
-        result.data = std::move(*text);
+        result.data = storage.isNull() ? text->toByteArray() : std::move(storage);
         return result;
     }
     data = WithoutComment(data);
@@ -675,19 +730,18 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line, const FileForm& f
 } // namespace
 
 bool IsValidKeyPath(QStringView path) {
-    qsizetype depth = 0; // levels below the root
-    qsizetype nameLength = 0;
-    for (const QChar c : path) {
-        if (c != QLatin1Char('\\')) {
-            ++nameLength;
-            continue;
-        }
-        if (nameLength == 0 || nameLength > kMaxKeyNameLength || ++depth > kMaxKeyDepth) {
+    qsizetype start = 0;
+    for (qsizetype depth = 0;; ++depth) { // levels below the root
+        const qsizetype slash = path.indexOf(QLatin1Char('\\'), start);
+        const qsizetype length = (slash < 0 ? path.size() : slash) - start;
+        if (length == 0 || length > kMaxKeyNameLength || depth > kMaxKeyDepth) {
             return false;
         }
-        nameLength = 0;
+        if (slash < 0) {
+            return true;
+        }
+        start = slash + 1;
     }
-    return nameLength > 0 && nameLength <= kMaxKeyNameLength;
 }
 
 std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
@@ -812,14 +866,17 @@ RegistryKey& RegistryDocument::CreateKey(QStringView path) {
 }
 
 std::size_t RegistryDocument::CreateKeyFrom(QString&& path) {
-    // The end and hash of every key on the path, the shortest first.
-    std::vector<std::pair<qsizetype, std::uint64_t>> onPath;
+    // The end and hash of every key on the path, the shortest first; kept from call to
+    // call, since a file calls this once a key line.
+    thread_local std::vector<std::pair<qsizetype, std::uint64_t>> onPath;
+    onPath.clear();
     FoldedHash hash;
+    const char16_t* units = QStringView(path).utf16();
     for (qsizetype i = 0; i < path.size(); ++i) {
-        if (path[i] == QLatin1Char('\\')) {
+        if (units[i] == u'\\') {
             onPath.emplace_back(i, hash.value());
         }
-        hash.Add(path[i].unicode());
+        hash.Add(units[i]);
     }
     onPath.emplace_back(path.size(), hash.value());
     // Every key's parents exist, so the search ends at the longest key on the path that

@@ -98,20 +98,15 @@ void ReadBigStore(benchmark::State& state, Shape shape) {
     state.counters["per_key"] = benchmark::Counter(
         double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK_CAPTURE(ReadBigStore, flat, Flat)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(200000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadBigStore, nested, Nested)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(200000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
+// The sizes of store read, the same for both shapes.
+void StoreSizes(benchmark::internal::Benchmark* benchmark) {
+    for (const int keys : {1000, 10000, 100000, 200000, 1000000}) {
+        benchmark->Arg(keys);
+    }
+    benchmark->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(ReadBigStore, flat, Flat)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(ReadBigStore, nested, Nested)->Apply(StoreSizes);
 
 } // namespace
 

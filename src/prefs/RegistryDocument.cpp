@@ -15,8 +15,8 @@ namespace {
 bool SamePath(QStringView a, QStringView b) {
     // Case folding keeps the length, so the sizes settle most comparisons at once: keys
     // on one path share long prefixes, and comparing those in full made a file of many
-    // nested keys take quadratic time in its length.
-    // Names are nearly always spelled alike, which a plain comparison settles fastest.
+    // nested keys take quadratic time in its length. Names that match are nearly always
+    // spelled alike, which a plain comparison settles fastest.
     return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
 }
 
@@ -412,7 +412,7 @@ std::optional<QByteArrayView> ReadQuoted(QByteArrayView line, qsizetype& pos, QB
         pos = quote + 1;
         return text;
     }
-    storage = QByteArray("", 0); // not null: the text is here
+    storage.clear();
     while (quote >= 0) {
         if (backslash < 0 || quote < backslash) {
             storage.append(line.sliced(pos, quote - pos));
@@ -665,7 +665,7 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line, const FileForm& f
             return std::nullopt;
         }
         result.type = kTypeText;
-        result.data = storage.isNull() ? text->toByteArray() : std::move(storage);
+        result.data = text->toByteArray();
         return result;
     }
     data = WithoutComment(data);

@@ -58,6 +58,7 @@ private slots:
     void badLinesAreSkipped();
     void fileIsPrivate();
     void readsWindowsExports();
+    void deletionsInAFile();
     void encodings_data();
     void encodings();
     void quotedEscapes();
@@ -410,6 +411,29 @@ void StoreTest::readsWindowsExports() {
     // A REGEDIT4 file with CRLF line ends reads the same way.
     WriteFile(store.filePath(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"A\"=\"b\"\r\n");
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"k"_qs, u"a"_qs), u"b"_qs);
+}
+
+// "Name"=- deletes a value read before it, also when its key comes back later; the
+// values left keep their order, and a value set again after its deletion comes last.
+void StoreTest::deletionsInAFile() {
+    const std::optional<RegistryDocument> document =
+        RegistryDocument::Parse("REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n"
+                                "\"A\"=\"1\"\n\"B\"=\"2\"\n\"C\"=\"3\"\n\"b\"=-\n"
+                                "[HKEY_CURRENT_USER\\Other]\n\"A\"=\"other\"\n"
+                                "[HKEY_CURRENT_USER\\K]\n\"A\"=-\n\"Missing\"=-\n"
+                                "\"A\"=\"again\"\n\"c\"=\"3b\"\n");
+    QVERIFY(document.has_value());
+    QCOMPARE(document->skippedLines(), size_t(0));
+    const RegistryKey* key = document->FindKey(u"HKEY_CURRENT_USER\\K");
+    QVERIFY(key != nullptr);
+    QStringList values;
+    for (const RegistryValue& value : key->values) {
+        values << value.name + u'=' + QString::fromUtf8(value.data);
+    }
+    QCOMPARE(values, (QStringList{u"C=3b"_qs, u"A=again"_qs}));
+    const RegistryKey* other = document->FindKey(u"HKEY_CURRENT_USER\\other");
+    QVERIFY(other != nullptr);
+    QCOMPARE(other->values.size(), size_t(1));
 }
 
 void StoreTest::encodings_data() {

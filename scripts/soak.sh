@@ -2,13 +2,17 @@
 # The store and the parsers under heavier load than the test suite gives them; not run
 # in CI. Prints the figures that docs/reliability.md records.
 #   scripts/soak.sh [MINUTES]   (default 25: the whole run, fuzzing takes what is left)
+#   scripts/soak.sh 0           the long run: no time limit, every fuzz target makes its
+#                               full count of executions (the store targets take hours)
+# SOAK_FUZZ_RUNS sets that count (default 10 million), SOAK_FUZZ_TARGETS the targets
+# (default: all four), SOAK_WRITES and SOAK_KILL_ROUNDS the first two parts' sizes.
 #
 # 1. 8 writer processes x 500 writes each into one store at once, a reader parsing the
 #    file throughout: every value must be there, and no read may meet a torn file.
 # 2. Writers killed with SIGKILL in mid-write, at least 100 times, while 2 readers parse
 #    the file: no torn read, and each value holds its last acknowledged write or the one
 #    under way.
-# 3. Each fuzz target up to 10 million executions, the slow ones within the time left.
+# 3. Each fuzz target up to its count of executions, the slow ones within the time left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes="${1:-25}"
@@ -16,7 +20,8 @@ deadline=$(($(date +%s) + minutes * 60))
 writers=8
 writes=${SOAK_WRITES:-500}
 kill_rounds=${SOAK_KILL_ROUNDS:-34} # 3 writers killed each round
-fuzz_runs=10000000
+fuzz_runs=${SOAK_FUZZ_RUNS:-10000000}
+read -r -a targets <<<"${SOAK_FUZZ_TARGETS:-number_text batch_line store_reader store_roundtrip}"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target store_writer >/dev/null
@@ -111,22 +116,34 @@ echo "kills: $kills, values not as acknowledged: $bad, reads meanwhile: $reads, 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The fast targets first; the store's own go last and share the time that is left.
-targets=(number_text batch_line store_reader store_roundtrip)
+short=0
 for i in "${!targets[@]}"; do
   target=${targets[$i]}
-  left=$((deadline - $(date +%s)))
-  share=$((left / (${#targets[@]} - i)))
-  [ "$share" -gt 0 ] || share=1
+  limit=()
+  if [ "$minutes" -gt 0 ]; then
+    left=$((deadline - $(date +%s)))
+    share=$((left / (${#targets[@]} - i)))
+    [ "$share" -gt 0 ] || share=1
+    limit=(-max_total_time="$share")
+    echo "== fuzz_$target: up to $fuzz_runs runs or ${share}s"
+  else
+    echo "== fuzz_$target: $fuzz_runs runs"
+  fi
   corpus="build-fuzz/corpus/$target"
   mkdir -p "$corpus" "fuzz/regressions/$target"
-  echo "== fuzz_$target: up to $fuzz_runs runs or ${share}s"
-  build-fuzz/fuzz/fuzz_$target -runs="$fuzz_runs" -max_total_time="$share" -max_len=4096 \
+  start=$(date +%s)
+  build-fuzz/fuzz/fuzz_$target -runs="$fuzz_runs" "${limit[@]}" -max_len=4096 \
     -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="fuzz/regressions/$target/" "$corpus" "fuzz/corpus/$target" \
     2>"$work/fuzz.log" || { tail -n 40 "$work/fuzz.log"; exit 1; }
+  seconds=$(($(date +%s) - start))
   runs=$(grep -Eo 'stat::number_of_executed_units: [0-9]+' "$work/fuzz.log" | grep -Eo '[0-9]+$')
-  seconds=$(grep -Eo 'Done [0-9]+ runs in [0-9]+ second' "$work/fuzz.log" | grep -Eo '[0-9]+ second' |
-    grep -Eo '[0-9]+' || echo "$share")
-  echo "executions: $runs in ${seconds}s ($((runs / (seconds > 0 ? seconds : 1)))/s)"
+  echo "executions: $runs in ${seconds}s ($((runs / (seconds > 0 ? seconds : 1)))/s)," \
+    "corpus: $(find "$corpus" -type f | wc -l) inputs"
+  [ "$runs" -ge "$fuzz_runs" ] || short=$((short + 1))
 done
-echo "soak passed"
+if [ "$short" -gt 0 ]; then
+  echo "soak passed; $short fuzz target(s) stopped short of $fuzz_runs runs (time limit)"
+else
+  echo "soak passed; every fuzz target made $fuzz_runs runs"
+fi

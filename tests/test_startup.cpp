@@ -25,8 +25,6 @@
 #include <QScreen>
 #include <QTest>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -58,18 +56,14 @@ bool Centred(const QWidget& window) {
            qAbs(window.y() - (screen.height() - window.height()) / 2) <= 1;
 }
 
-// Another running copy, as far as the single-copy test can tell.
+// Another running copy, as far as the single-copy test can tell: the lock held as a
+// running copy holds it.
 class RunningCopy {
 public:
-    RunningCopy()
-        : fd_(::open(QFile::encodeName(app::SingleCopyLock::Path()).constData(),
-                     O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        ::flock(fd_, LOCK_SH);
-    }
-    ~RunningCopy() { ::close(fd_); }
+    RunningCopy() { lock_.HoldShared(); }
 
 private:
-    int fd_;
+    app::SingleCopyLock lock_;
 };
 
 // Counts the opens of the store file from its creation on. The closes are watched too:

@@ -49,12 +49,21 @@ private slots:
     void namesAndTextsRoundTrip();
     void namesAreCaseInsensitive();
     void controlCharactersInKeyPathsAreRefused();
+    void keyPathLimits_data();
+    void keyPathLimits();
+    void overDeepKeyLineIsNotExpanded();
     void deleteRoutines();
     void garbageFileIsKeptAside();
+    void badLinesAreSkipped_data();
+    void badLinesAreSkipped();
     void fileIsPrivate();
     void readsWindowsExports();
+    void deletionsInAFile();
     void encodings_data();
     void encodings();
+    void quotedEscapes();
+    void formsAreKept_data();
+    void formsAreKept();
     void seesChangesMadeByOthers();
     void symlinkedStoreKeepsItsLink();
     void documentRoundTrip();
@@ -216,6 +225,48 @@ void StoreTest::controlCharactersInKeyPathsAreRefused() {
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"../../tmp/x"_qs, u"X"_qs), u"y"_qs);
 }
 
+void StoreTest::keyPathLimits_data() {
+    QTest::addColumn<QString>("keyPath");
+    QTest::addColumn<bool>("storable");
+    const auto levels = [](int count) { return QStringList(count, u"k"_qs).join(u'\\'); };
+    QTest::newRow("512 levels") << levels(512) << true;
+    QTest::newRow("513 levels") << levels(513) << false;
+    QTest::newRow("name of 255 characters") << u"Software\\"_qs + QString(255, u'n') << true;
+    QTest::newRow("name of 256 characters") << u"Software\\"_qs + QString(256, u'n') << false;
+}
+
+// As in the registry: a key name of at most 255 characters, at most 512 levels deep.
+void StoreTest::keyPathLimits() {
+    QFETCH(QString, keyPath);
+    QFETCH(bool, storable);
+    test::TemporaryStore store;
+    QCOMPARE(IsStorableKeyPath(keyPath), storable);
+    WriteTextValue(HKEY_CURRENT_USER, keyPath, u"V"_qs, u"1"_qs);
+    EnsureKeyExists(HKEY_CURRENT_USER, keyPath + u"\\Sub"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, keyPath, u"V"_qs),
+             storable ? std::optional<QString>(u"1"_qs) : std::nullopt);
+    if (!storable) {
+        QVERIFY(!QFileInfo::exists(store.filePath()));
+    }
+}
+
+// A key line the registry would refuse (2,041 levels in 4 KB, as a hand edit may leave
+// it) is not spread into a key per level, megabytes in all, by the next write.
+void StoreTest::overDeepKeyLineIsNotExpanded() {
+    test::TemporaryStore store;
+    const QByteArray deep = "[HKEY_CURRENT_USER\\" + QByteArrayList(2041, "a").join('\\') + "]\n";
+    const QByteArray original = "REGEDIT4\n\n" + deep + "\"X\"=\"1\"\n";
+    WriteFile(store.filePath(), original);
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs, u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs), u"1"_qs);
+    QVERIFY2(QFileInfo(store.filePath()).size() < 2 * original.size(),
+             qPrintable(QString::number(QFileInfo(store.filePath()).size())));
+    const QDir dir(QFileInfo(store.filePath()).absolutePath());
+    const QStringList backups = dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(test::ReadFile(dir.filePath(backups[0])), original);
+}
+
 void StoreTest::deleteRoutines() {
     test::TemporaryStore store;
     EnsureKeyExists(HKEY_CURRENT_USER, u"A\\B\\C"_qs);
@@ -259,6 +310,70 @@ void StoreTest::garbageFileIsKeptAside() {
     QCOMPARE(dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files).size(), 1);
 }
 
+void StoreTest::badLinesAreSkipped_data() {
+    QTest::addColumn<QByteArray>("file");
+    // What RunManyCopies, on or near the bad line, reads; null for no value.
+    QTest::addColumn<QString>("runManyCopies");
+    // Whether a write drops something the file held, so that it is kept aside first.
+    QTest::addColumn<bool>("keptAside");
+    const QByteArray head = "REGEDIT4\n\n";
+    const QByteArray key = "[HKEY_CURRENT_USER\\" + kKey.toUtf8() + "]\n";
+    const QByteArray good = "\"TopMost\"=\"1\"\n\"RoundResult\"=\"0\"\n";
+    const QByteArray file = head + key + good;
+    QTest::newRow("comment after a value") << file + "\"RunManyCopies\"=\"0\" ; only one copy\n"
+                                           << u"0"_qs << false;
+    QTest::newRow("missing closing quote")
+        << head + key + "\"TopMost\"=\"1\"\n\"RunManyCopies\"=\"0\n\"RoundResult\"=\"0\"\n"
+        << QString() << true;
+    QTest::newRow("line of NUL bytes")
+        << head + key + "\"TopMost\"=\"1\"\n" + QByteArray(16, '\0') + "\n\"RoundResult\"=\"0\"\n"
+        << QString() << false;
+    QTest::newRow("64 zero bytes at the end") << file + QByteArray(64, '\0') << QString() << false;
+    QTest::newRow("64 zero bytes after the last value")
+        << file.chopped(1) + QByteArray(64, '\0') << QString() << false;
+    QTest::newRow("CR-only line ends")
+        << QByteArray(file).replace('\n', '\r') << QString() << false;
+    QTest::newRow("lowercase header") << "regedit4\n\n" + key + good << QString() << false;
+    QTest::newRow("value before any key")
+        << head + "\"RunManyCopies\"=\"0\"\n" + key + good << QString() << true;
+    // The values of a key line that cannot be read go nowhere, not to the key before.
+    QTest::newRow("broken key line")
+        << file + "[HKEY_CURRENT_USER\\Other\n\"RunManyCopies\"=\"0\"\n"
+        << QString() << true;
+    QTest::newRow("key line too deep")
+        << file + "[HKEY_CURRENT_USER\\" + QByteArrayList(600, "a").join('\\') +
+               "]\n\"RunManyCopies\"=\"0\"\n"
+        << QString() << true;
+    QTest::newRow("garbage line") << file + "this is not a value\n" << QString() << true;
+}
+
+// As regedit does, a line that cannot be read is passed over and the others are read.
+void StoreTest::badLinesAreSkipped() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, runManyCopies);
+    QFETCH(bool, keptAside);
+    test::TemporaryStore store;
+    WriteFile(store.filePath(), file);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs), u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"RoundResult"_qs), u"0"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"RunManyCopies"_qs),
+             runManyCopies.isNull() ? std::nullopt : std::optional<QString>(runManyCopies));
+    QCOMPARE(test::ReadFile(store.filePath()), file); // reading changes nothing
+
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"SavePositionOnScreen"_qs, u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs), u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"SavePositionOnScreen"_qs), u"1"_qs);
+    const QDir dir(QFileInfo(store.filePath()).absolutePath());
+    const QStringList backups = dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files);
+    QCOMPARE(backups.size(), keptAside ? 1 : 0);
+    if (keptAside) {
+        QCOMPARE(test::ReadFile(dir.filePath(backups[0])), file);
+    }
+    // The rewritten file has nothing left to drop.
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"SavePositionOnScreen"_qs, u"0"_qs);
+    QCOMPARE(dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files).size(), backups.size());
+}
+
 void StoreTest::fileIsPrivate() {
     test::TemporaryStore store;
     WriteTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs, u"1"_qs);
@@ -298,6 +413,29 @@ void StoreTest::readsWindowsExports() {
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"k"_qs, u"a"_qs), u"b"_qs);
 }
 
+// "Name"=- deletes a value read before it, also when its key comes back later; the
+// values left keep their order, and a value set again after its deletion comes last.
+void StoreTest::deletionsInAFile() {
+    const std::optional<RegistryDocument> document =
+        RegistryDocument::Parse("REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n"
+                                "\"A\"=\"1\"\n\"B\"=\"2\"\n\"C\"=\"3\"\n\"b\"=-\n"
+                                "[HKEY_CURRENT_USER\\Other]\n\"A\"=\"other\"\n"
+                                "[HKEY_CURRENT_USER\\K]\n\"A\"=-\n\"Missing\"=-\n"
+                                "\"A\"=\"again\"\n\"c\"=\"3b\"\n");
+    QVERIFY(document.has_value());
+    QCOMPARE(document->skippedLines(), size_t(0));
+    const RegistryKey* key = document->FindKey(u"HKEY_CURRENT_USER\\K");
+    QVERIFY(key != nullptr);
+    QStringList values;
+    for (const RegistryValue& value : key->values) {
+        values << value.name + u'=' + QString::fromUtf8(value.data);
+    }
+    QCOMPARE(values, (QStringList{u"C=3b"_qs, u"A=again"_qs}));
+    const RegistryKey* other = document->FindKey(u"HKEY_CURRENT_USER\\other");
+    QVERIFY(other != nullptr);
+    QCOMPARE(other->values.size(), size_t(1));
+}
+
 void StoreTest::encodings_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("names");
@@ -329,18 +467,109 @@ void StoreTest::encodings() {
     for (qsizetype i = 0; i < names.size(); ++i) {
         QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, names[i]), texts[i]);
     }
-    // A write keeps every value and leaves a UTF-8 file.
+    // A write keeps every value, and every value line as it was, in the file's encoding.
     WriteTextValue(HKEY_CURRENT_USER, u"K"_qs, u"New"_qs, u"x"_qs);
     for (qsizetype i = 0; i < names.size(); ++i) {
         QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, names[i]), texts[i]);
     }
     const QByteArray written = test::ReadFile(store.filePath());
-    QVERIFY(written.startsWith("REGEDIT4\n"));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(written);
-    QVERIFY(!utf8.hasError());
-    for (const QString& name : names) {
-        QVERIFY2(text.contains(u'"' + name + u'"'), qPrintable(text));
+    for (const QByteArray& line : file.split('\n')) {
+        QVERIFY2(written.contains(line), line.constData());
+    }
+}
+
+namespace {
+
+QByteArray Utf16(const QString& text) {
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+// Names and texts written through the store into a file of each form.
+const QList<std::pair<QString, QString>> kFormTable = {
+    {u"Ширина"_qs, u"Привет"_qs},
+    {u"Tab"_qs, u"a\tb"_qs},
+    {u"Lines"_qs, u"one\ntwo\r\n"_qs},
+    {u"Quoted"_qs, u"say \"hi\" to C:\\dir\\"_qs},
+    {u"Control"_qs, QString::fromLatin1("\x01\x1f\x7f")},
+    {u"Empty"_qs, QString()},
+    {u"Name\twith a tab"_qs, u"1"_qs},
+};
+
+} // namespace
+
+// \n and \r as Wine's regedit writes them, \xHH for a control character as this program
+// once wrote it; any other backslash stands for itself.
+void StoreTest::quotedEscapes() {
+    test::TemporaryStore store;
+    WriteFile(store.filePath(), "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n"
+                                "\"Wine\"=\"one\\ntwo\\r\"\n"
+                                "\"Line\\nName\"=\"1\"\n"
+                                "\"Old\"=\"a\\x09b\\x7f\"\n"
+                                "\"Literal\"=\"\\x41\\q\\\\\"\n");
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"Wine"_qs), u"one\ntwo\r"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"Line\nName"_qs), u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"Old"_qs), u"a\tb\x7f"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"Literal"_qs), u"\\x41\\q\\"_qs);
+}
+
+void StoreTest::formsAreKept_data() {
+    QTest::addColumn<QByteArray>("file");
+    // What the rewritten file holds, in its own encoding: its first line, the Cyrillic
+    // name and text, and the text with a tab, which only hex(1) carries for regedit.
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::addColumn<QByteArray>("cyrillic");
+    QTest::addColumn<QByteArray>("tab");
+    const QString v5 = u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n"_qs;
+    QTest::newRow("UTF-16LE version 5")
+        << "\xff\xfe" + Utf16(v5 + u"\"Old\"=\"1\"\r\n"_qs)
+        << "\xff\xfe" + Utf16(u"Windows Registry Editor Version 5.00\r\n"_qs)
+        << Utf16(u"\"Ширина\"=\"Привет\"\r\n"_qs)
+        << Utf16(u"\"Tab\"=hex(1):61,00,09,00,62,00\r\n"_qs);
+    QTest::newRow("Windows-1251 REGEDIT4")
+        << QByteArray("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"Old\"=\"\xc8\xec\xff\"\r\n")
+        << QByteArray("REGEDIT4\r\n")
+        << QByteArray("\"\xd8\xe8\xf0\xe8\xed\xe0\"=\"\xcf\xf0\xe8\xe2\xe5\xf2\"\r\n")
+        << QByteArray("\"Tab\"=hex(1):61,09,62\r\n");
+    QTest::newRow("UTF-8 REGEDIT4")
+        << QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n\"Old\"=\"1\"\n")
+        << QByteArray("REGEDIT4\n") << u"\"Ширина\"=\"Привет\"\n"_qs.toUtf8()
+        << QByteArray("\"Tab\"=hex(1):61,09,62\n");
+    QTest::newRow("UTF-8 with a byte-order mark, version 5")
+        << "\xef\xbb\xbf" + v5.toUtf8() + "\"Old\"=\"1\"\r\n"
+        << QByteArray("\xef\xbb\xbfWindows Registry Editor Version 5.00\r\n")
+        << u"\"Ширина\"=\"Привет\"\r\n"_qs.toUtf8()
+        << QByteArray("\"Tab\"=hex(1):61,00,09,00,62,00\r\n");
+    QTest::newRow("new file") << QByteArray() << QByteArray("REGEDIT4\n")
+                              << u"\"Ширина\"=\"Привет\"\n"_qs.toUtf8()
+                              << QByteArray("\"Tab\"=hex(1):61,09,62\n");
+}
+
+// A rewrite keeps the header, encoding and line ends the file came in, so that regedit
+// reads it as before; what the form cannot hold as a quoted text goes in hex(1), in the
+// form's encoding.
+void StoreTest::formsAreKept() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, firstLine);
+    QFETCH(QByteArray, cyrillic);
+    QFETCH(QByteArray, tab);
+    test::TemporaryStore store;
+    if (!file.isEmpty()) {
+        WriteFile(store.filePath(), file);
+    }
+    for (const auto& [name, text] : kFormTable) {
+        WriteTextValue(HKEY_CURRENT_USER, u"K"_qs, name, text);
+    }
+    for (const auto& [name, text] : kFormTable) {
+        QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, name), text);
+    }
+    const QByteArray written = test::ReadFile(store.filePath());
+    QVERIFY2(written.startsWith(firstLine), written.toHex(' ').constData());
+    QVERIFY2(written.contains(cyrillic), written.toHex(' ').constData());
+    QVERIFY2(written.contains(tab), written.toHex(' ').constData());
+    // No escape that regedit does not know.
+    QVERIFY(!written.contains("\\x") && !written.contains(Utf16(u"\\x"_qs)));
+    if (!file.isEmpty()) {
+        QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"Old"_qs).has_value(), true);
     }
 }
 

@@ -5,10 +5,12 @@
 #include "prefs/Preferences.h"
 #include "prefs/RegistryDocument.h"
 #include "prefs/RegistryFile.h"
+#include "support/StoreFile.h"
 #include "support/StoreWriter.h"
 #include "support/TemporaryStore.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -47,19 +49,28 @@ QString AckFile(const test::TemporaryStore& store, int i) {
     return store.configHome() + u"/ack%1"_qs.arg(i);
 }
 
+// The unprivileged user that tests run as under root.
+constexpr uid_t kUser = 65534;
+
+// Hands everything in the config folder to the unprivileged user. False when that
+// cannot be done.
+bool GiveToUser(const test::TemporaryStore& store) {
+    return QProcess::execute(u"chown"_qs, {u"-R"_qs, u"65534:65534"_qs, store.configHome()}) == 0;
+}
+
 // Sets `writer` up to run the store writer with `arguments`. Root reads and writes
-// anything, so under root the store is handed to an unprivileged user and the writer
-// runs as that user. False when that cannot be done.
+// anything, so under root the store is handed to an unprivileged user (unless
+// `handOver` is false) and the writer runs as that user. False when that cannot be
+// done.
 bool PrepareWriter(QProcess& writer, const test::TemporaryStore& store,
-                   const QStringList& arguments) {
+                   const QStringList& arguments, bool handOver = true) {
     if (::geteuid() != 0) {
         writer.setProgram(test::StoreWriterPath());
         writer.setArguments(arguments);
         return true;
     }
     const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_qs);
-    if (setpriv.isEmpty() ||
-        QProcess::execute(u"chown"_qs, {u"-R"_qs, u"65534:65534"_qs, store.configHome()}) != 0) {
+    if (setpriv.isEmpty() || (handOver && !GiveToUser(store))) {
         return false;
     }
     writer.setProgram(setpriv);
@@ -83,11 +94,45 @@ QByteArray Describe(const QString& path) {
     return text;
 }
 
-enum class StoreKind { Unreadable, ReadOnly, OtherOwner, Fifo, DeviceLink, Socket };
+enum class StoreKind {
+    Unreadable,
+    ReadOnly,
+    ReadOnlyForRoot,
+    OtherOwner,
+    Fifo,
+    DeviceLink,
+    Socket
+};
+
+// What the user's config folder holds when root writes to the store.
+enum class UsersStore { File, FileWithBadLine, Folder, ConfigOnly };
+
+// Every entry under `folder`, with its owner, group and permissions, and what is wrong
+// with it: not the owner and group given.
+QStringList WrongOwners(const QString& folder, uid_t owner) {
+    QStringList wrong;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || st.st_uid != owner ||
+            st.st_gid != owner) {
+            wrong << u"%1 %2:%3"_qs.arg(path).arg(st.st_uid).arg(st.st_gid);
+        }
+    }
+    return wrong;
+}
+
+int Mode(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(StoreKind)
+Q_DECLARE_METATYPE(UsersStore)
 
 class StoreFaultsTest : public QObject {
     Q_OBJECT
@@ -104,6 +149,8 @@ private slots:
     void stoppedWriterNeverHangsAnother();
     void unusableStoreFilesAreLeftAlone_data();
     void unusableStoreFilesAreLeftAlone();
+    void rewriteKeepsOwnerAndMode_data();
+    void rewriteKeepsOwnerAndMode();
 
 private:
     int socket_ = -1;
@@ -243,7 +290,7 @@ void StoreFaultsTest::stoppedWriterNeverHangsAnother() {
     QProcess holder;
     holder.start(u"flock"_qs, {u"--close"_qs, folder, u"sleep"_qs, u"60"_qs});
     QVERIFY(holder.waitForStarted());
-    QTest::qWait(200);
+    QTRY_VERIFY(test::FolderLocked(folder));
     QElapsedTimer timer;
     timer.start();
     prefs::WritePreference(prefs::kTopMost, u"1"_qs);
@@ -262,6 +309,7 @@ void StoreFaultsTest::unusableStoreFilesAreLeftAlone_data() {
     QTest::addColumn<QByteArray>("readBack");
     QTest::newRow("mode 000") << StoreKind::Unreadable << QByteArray("<none>");
     QTest::newRow("mode 0444") << StoreKind::ReadOnly << QByteArray("1");
+    QTest::newRow("mode 0444, written by root") << StoreKind::ReadOnlyForRoot << QByteArray("1");
     QTest::newRow("another owner") << StoreKind::OtherOwner << QByteArray("1");
     QTest::newRow("FIFO") << StoreKind::Fifo << QByteArray("<none>");
     QTest::newRow("link to a device") << StoreKind::DeviceLink << QByteArray("<none>");
@@ -281,6 +329,7 @@ void StoreFaultsTest::unusableStoreFilesAreLeftAlone() {
         QVERIFY(::chmod(native.constData(), 0) == 0);
         break;
     case StoreKind::ReadOnly:
+    case StoreKind::ReadOnlyForRoot:
         QVERIFY(::chmod(native.constData(), 0444) == 0);
         break;
     case StoreKind::OtherOwner:
@@ -321,7 +370,13 @@ void StoreFaultsTest::unusableStoreFilesAreLeftAlone() {
     }
     // Everything belongs to the writer's user, but for the file that is another's.
     QProcess writer;
-    if (!PrepareWriter(writer, store, {u"write"_qs, u"RoundResult"_qs, u"0"_qs})) {
+    if (kind == StoreKind::ReadOnlyForRoot) {
+        if (!root) {
+            QSKIP("only root may write what its mode forbids");
+        }
+        writer.setProgram(test::StoreWriterPath());
+        writer.setArguments({u"write"_qs, u"RoundResult"_qs, u"0"_qs});
+    } else if (!PrepareWriter(writer, store, {u"write"_qs, u"RoundResult"_qs, u"0"_qs})) {
         QSKIP("setpriv and chown are needed to drop root for this test");
     }
     if (kind == StoreKind::OtherOwner) {
@@ -349,6 +404,62 @@ void StoreFaultsTest::unusableStoreFilesAreLeftAlone() {
     QCOMPARE(Describe(path), before);
     QCOMPARE(FolderEntries(QFileInfo(path).absolutePath()), entries);
     ::chmod(native.constData(), 0600); // so that the folder can be removed
+}
+
+void StoreFaultsTest::rewriteKeepsOwnerAndMode_data() {
+    QTest::addColumn<UsersStore>("before");
+    QTest::newRow("store file, mode 0640") << UsersStore::File;
+    QTest::newRow("store file with a bad line") << UsersStore::FileWithBadLine;
+    QTest::newRow("store folder without a file") << UsersStore::Folder;
+    QTest::newRow("config folder only") << UsersStore::ConfigOnly;
+}
+
+// A write keeps the store file's owner, group and mode. Under root (sudo that keeps
+// HOME) the user's store, and whatever the write makes beside it, stays the user's, so
+// that the user's own writes go on landing.
+void StoreFaultsTest::rewriteKeepsOwnerAndMode() {
+    QFETCH(UsersStore, before);
+    test::TemporaryStore store;
+    const QString path = store.filePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (before != UsersStore::ConfigOnly) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    if (before == UsersStore::File || before == UsersStore::FileWithBadLine) {
+        prefs::WritePreference(prefs::kRoundResult, u"1"_qs);
+        if (before == UsersStore::FileWithBadLine) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("not a value\n");
+        }
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+    }
+    const bool root = ::geteuid() == 0;
+    const uid_t user = root ? kUser : ::geteuid();
+    if (root && !GiveToUser(store)) {
+        QSKIP("chown is needed to hand the store to a user");
+    }
+
+    prefs::WritePreference(prefs::kTopMost, u"1"_qs); // by root, when run as root
+    QCOMPARE(prefs::ReadPreference(prefs::kTopMost), u"1"_qs);
+    QCOMPARE(Mode(path),
+             before == UsersStore::File || before == UsersStore::FileWithBadLine ? 0640 : 0600);
+    QCOMPARE(Mode(folder), 0700);
+    if (!root) {
+        return;
+    }
+    QCOMPARE(WrongOwners(store.configHome(), user), QStringList());
+    // The user's own write still lands.
+    QProcess writer;
+    if (!PrepareWriter(writer, store, {u"write"_qs, u"RoundResult"_qs, u"0"_qs}, false)) {
+        QSKIP("setpriv is needed to drop root for this test");
+    }
+    writer.start();
+    QVERIFY(writer.waitForFinished(10000));
+    QCOMPARE(writer.readAllStandardOutput(), QByteArray("0\n"));
+    QCOMPARE(prefs::ReadPreference(prefs::kTopMost), u"1"_qs);
 }
 
 QTEST_GUILESS_MAIN(StoreFaultsTest)

@@ -7,6 +7,7 @@
 #include "support/StoreWriter.h"
 #include "support/TemporaryStore.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -25,6 +26,7 @@ private slots:
         QVERIFY2(QFile::exists(test::StoreWriterPath()), "UC_STORE_WRITER not set");
     }
     void concurrentWritersLoseNothing();
+    void writersThroughTwoLinksLoseNothing();
     void killedWriterLeavesAParsableFile();
 };
 
@@ -66,6 +68,47 @@ void StoreProcessesTest::concurrentWritersLoseNothing() {
         }
     }
     qInfo("%d writers x %d writes, %d reads while writing", kWriters, kWrites, reads);
+}
+
+// Two config folders whose store is a link to one file (a dotfiles setup) exclude each
+// other's writes: each write locks where the file really is.
+void StoreProcessesTest::writersThroughTwoLinksLoseNothing() {
+    test::TemporaryStore store;
+    const QString shared = store.configHome() + u"/dotfiles"_qs;
+    QVERIFY(QDir().mkpath(shared));
+    constexpr int kWrites = 40;
+    QList<QProcess*> writers;
+    for (const QString& config : {u"a"_qs, u"b"_qs}) {
+        const QString folder = store.configHome() + u'/' + config + u"/quillmore-unit-converter"_qs;
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(u"../../dotfiles/registry.reg"_qs, folder + u"/registry.reg"_qs));
+        for (int w = 0; w < 2; ++w) {
+            auto* process = new QProcess(this);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"XDG_CONFIG_HOME"_qs, store.configHome() + u'/' + config);
+            process->setProcessEnvironment(environment);
+            process->start(test::StoreWriterPath(),
+                           {u"distinct"_qs, config + QString::number(w), QString::number(kWrites)});
+            writers.append(process);
+        }
+    }
+    for (QProcess* process : writers) {
+        QVERIFY(process->waitForFinished(60000));
+        QCOMPARE(process->exitCode(), 0);
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(store.configHome() + u"/a"_qs));
+    int lost = 0;
+    for (const QString& prefix : {u"a0"_qs, u"a1"_qs, u"b0"_qs, u"b1"_qs}) {
+        for (int i = 0; i < kWrites; ++i) {
+            const QString name = prefix + u'_' + QString::number(i);
+            lost += prefs::ReadPreference(reinterpret_cast<const char16_t*>(name.utf16())) !=
+                            QString::number(i)
+                        ? 1
+                        : 0;
+        }
+    }
+    QCOMPARE(lost, 0);
+    QCOMPARE(QDir(shared).entryList(QDir::Files | QDir::Hidden), QStringList{u"registry.reg"_qs});
 }
 
 void StoreProcessesTest::killedWriterLeavesAParsableFile() {

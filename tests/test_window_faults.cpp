@@ -18,8 +18,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 using namespace uc;
@@ -27,14 +25,6 @@ using test::Store;
 using test::Stored;
 
 namespace {
-
-// Whether another process holds the write lock on the store's folder.
-bool FolderLocked(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return locked;
-}
 
 // Whether process `pid` catches `signal` (the SigCgt mask in /proc/PID/status).
 bool Catches(qint64 pid, int signal) {
@@ -101,7 +91,7 @@ void WindowFaultsTest::heldLockDropsTheActionsWrites() {
     QProcess holder;
     holder.start(u"flock"_qs, {u"--close"_qs, folder, u"sleep"_qs, u"60"_qs});
     QVERIFY(holder.waitForStarted());
-    QTRY_VERIFY(FolderLocked(folder));
+    QTRY_VERIFY(test::FolderLocked(folder));
 
     QElapsedTimer timer;
     timer.start();

@@ -6,14 +6,9 @@
 #include "prefs/RegistryFile.h"
 #include "ui/main/frmMain.h"
 
-#include <QDir>
-#include <QFile>
-
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace uc::app {
@@ -23,49 +18,32 @@ namespace {
 // "An object was unloaded while it was being loaded": never worth a message.
 constexpr int kUnloadedWhileLoading = 364;
 
-} // namespace
+constexpr QLatin1String kLockName("running.lock");
 
-namespace {
-
-// The lock in the store's folder, made if need be.
-QString ConfigLockPath() {
-    const QString folder = prefs::StoreDirectory();
-    ::mkdir(QFile::encodeName(folder).constData(), 0700);
-    return folder + QStringLiteral("/running.lock");
-}
-
-int OpenLock(const QString& path) {
-    return ::open(QFile::encodeName(path).constData(),
-                  O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+// Sets or waits for a lock on the lock file's first byte. Open file description
+// locks: like flock() they belong to the open file and end with it, but unlike
+// flock() they turn from write to read lock atomically, with no moment in which
+// another copy could slip in.
+bool LockFirstByte(int fd, short type, bool wait) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 1;
+    int result;
+    do {
+        result = ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
 }
 
 } // namespace
 
 QString SingleCopyLock::Path() {
-    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
-    const QByteArray native = QFile::encodeName(runtime);
-    struct stat st {};
-    // A runtime folder that is set but missing or not ours to write in is passed over,
-    // as an unset one is.
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) &&
-        ::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-        ::faccessat(AT_FDCWD, native.constData(), W_OK | X_OK, AT_EACCESS) == 0) {
-        return runtime + QStringLiteral("/quillmore-unit-converter.lock");
-    }
-    return ConfigLockPath();
+    return prefs::StoreDirectory() + QLatin1Char('/') + kLockName;
 }
 
-SingleCopyLock::SingleCopyLock() {
-    const QString path = Path();
-    fd_ = OpenLock(path);
-    if (fd_ < 0) {
-        // The runtime folder looked usable but is not (a file system full or read-only).
-        const QString fallback = ConfigLockPath();
-        if (fallback != path) {
-            fd_ = OpenLock(fallback);
-        }
-    }
-}
+SingleCopyLock::SingleCopyLock() : fd_(prefs::OpenInStoreDirectory(QString(kLockName))) {}
 
 SingleCopyLock::~SingleCopyLock() {
     if (fd_ >= 0) {
@@ -77,19 +55,27 @@ bool SingleCopyLock::AnotherCopyRuns() {
     if (fd_ < 0) {
         return false;
     }
-    int result;
-    do {
-        result = ::flock(fd_, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    return result != 0 && errno == EWOULDBLOCK;
+    if (LockFirstByte(fd_, F_WRLCK, false)) {
+        return false;
+    }
+    if (errno == EAGAIN || errno == EACCES) {
+        return true;
+    }
+    if (errno != EBADF) {
+        return false;
+    }
+    // A lock file this user may only read allows no write lock: ask whether anyone
+    // holds a lock, which is the best that can be had.
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_len = 1;
+    return ::fcntl(fd_, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
 }
 
 void SingleCopyLock::HoldShared() {
-    if (fd_ < 0) {
-        return;
-    }
-    // Waits only while a starting copy holds the lock for its own test, a moment.
-    while (::flock(fd_, LOCK_SH) != 0 && errno == EINTR) {
+    if (fd_ >= 0) {
+        LockFirstByte(fd_, F_RDLCK, true);
     }
 }
 

@@ -52,8 +52,8 @@ bool IsStorableKeyPath(const QString& keyPath) {
             return false;
         }
     }
-    return !path.startsWith(QLatin1Char('\\')) && !path.endsWith(QLatin1Char('\\')) &&
-           !path.contains(QLatin1String("\\\\"));
+    // Any root name will do: it is one level above the path.
+    return IsValidKeyPath(QStringLiteral("HKEY_CURRENT_USER\\") + path);
 }
 
 namespace {

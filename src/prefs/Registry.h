@@ -23,8 +23,8 @@ inline constexpr RootKey HKEY_CURRENT_USER = RootKey::CurrentUser;
 // case-insensitively. Names and paths are C strings to the store: they end at a NUL.
 
 // Whether the store keeps keys under this path: not for empty key names (a leading,
-// trailing or doubled backslash) or control characters. Routines given any other path
-// do nothing and read nothing.
+// trailing or doubled backslash), control characters, a key name over 255 characters or
+// more than 512 levels. Routines given any other path do nothing and read nothing.
 bool IsStorableKeyPath(const QString& keyPath);
 
 // Creates the key and every missing key on its path.

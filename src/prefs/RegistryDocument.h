@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HashIndex.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -16,6 +18,18 @@ inline constexpr std::uint32_t kTypeText = 1;   // REG_SZ
 inline constexpr std::uint32_t kTypeBinary = 3; // REG_BINARY
 inline constexpr std::uint32_t kTypeNumber = 4; // REG_DWORD
 
+// What the registry refuses, and so the store: a key name (one part of a key path)
+// longer than this, or a key more levels below its root than this. Besides matching
+// the registry, the depth bounds how far a file can grow when every key on a path gets
+// a section of its own.
+inline constexpr qsizetype kMaxKeyNameLength = 255;
+inline constexpr qsizetype kMaxKeyDepth = 512;
+
+// Whether a full key path ("HKEY_CURRENT_USER\Software\...") is one the store keeps:
+// no empty key name (a leading, trailing or doubled backslash), none too long, and not
+// too deep.
+bool IsValidKeyPath(QStringView path);
+
 struct RegistryValue {
     QString name; // empty for the key's default value
     std::uint32_t type = 0;
@@ -27,25 +41,52 @@ struct RegistryKey {
     std::vector<RegistryValue> values;
 };
 
+// How a store file is written: the header, encoding and line ends that it came in, kept
+// by a rewrite so that regedit reads the file as before.
+struct FileForm {
+    enum class Header {
+        Regedit4, // "REGEDIT4": hex(1) text in the file's own encoding
+        Version5, // "Windows Registry Editor Version 5.00": hex(1) text in UTF-16LE
+    };
+    enum class Encoding { Utf8, Utf8WithBom, Utf16Le, Windows1251 };
+
+    Header header = Header::Regedit4;
+    Encoding encoding = Encoding::Utf8;
+    bool crlf = false;
+
+    bool operator==(const FileForm&) const = default;
+};
+
 // The whole store in memory, as it is kept in a REGEDIT4 text file. Key paths and value
 // names compare case-insensitively and keep the case they were created with.
 class RegistryDocument {
 public:
     // Parses REGEDIT4 text (or a "Windows Registry Editor Version 5.00" export, whose
-    // hex(1) data is UTF-16LE text), LF or CRLF line ends. The file is UTF-16 or UTF-8
-    // after a byte-order mark; without one it is UTF-8 if it is valid UTF-8, else
-    // Windows-1251, as a Russian Windows writes it. Returns nothing for text that does
-    // not parse.
+    // hex(1) data is UTF-16LE text), with LF, CR LF or CR line ends. The file is UTF-16
+    // or UTF-8 after a byte-order mark; without one it is UTF-8 if it is valid UTF-8,
+    // else Windows-1251, as a Russian Windows writes it. As regedit does, a line that
+    // cannot be read is passed over (see skippedLines()), and so are the values under a
+    // key line that cannot be read. Returns nothing for text without the header.
     static std::optional<RegistryDocument> Parse(QByteArrayView bytes);
 
-    // REGEDIT4 text that Parse() reads back to an equal document, whatever the names
-    // and data hold.
+    // How many lines Parse() passed over: lines that a rewrite of the file would drop.
+    std::size_t skippedLines() const { return skippedLines_; }
+
+    // The file in the document's form, which Parse() reads back to an equal document
+    // whatever the names and data hold. A text that a quoted text would not carry
+    // through regedit (control characters, a NUL) goes in hex(1). Where the form cannot
+    // hold a name or text at all (a character outside Windows-1251), the file is UTF-8.
     QByteArray Serialize() const;
+
+    // The form the file came in; a new document has plain REGEDIT4 with LF line ends,
+    // ASCII as long as everything in it is.
+    const FileForm& form() const { return form_; }
 
     RegistryKey* FindKey(QStringView path);
     const RegistryKey* FindKey(QStringView path) const;
 
-    // Finds the key, creating it and every missing key on its path.
+    // Finds the key, creating it and every missing key on its path. `path` must be a
+    // valid key path.
     RegistryKey& CreateKey(QStringView path);
 
     // Deletes a key that has no subkeys, with its values. False when the key is
@@ -59,15 +100,21 @@ public:
     static bool DeleteValue(RegistryKey& key, QStringView name);
 
     const std::vector<RegistryKey>& keys() const { return keys_; }
+    // Equal keys and values, in the same order.
     bool operator==(const RegistryDocument& other) const;
 
 private:
     RegistryKey* FindKey(QStringView path, std::uint64_t foldedHash);
+    // CreateKey() for a path of its own, which becomes the key's if the key is new.
+    std::size_t CreateKeyFrom(QString&& path);
+    void RebuildIndex();
 
     std::vector<RegistryKey> keys_;
-    // FoldedHash() of each key's path, in the same order: most lookups are settled by
-    // it without comparing text.
-    std::vector<std::uint64_t> hashes_;
+    // Each key's position in keys_ by the hash of its case-folded path, so that a key is
+    // found without walking the others.
+    HashIndex index_;
+    std::size_t skippedLines_ = 0;
+    FileForm form_;
 };
 
 } // namespace uc::prefs

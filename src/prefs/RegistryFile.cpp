@@ -43,6 +43,12 @@ public:
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = fd;
+    }
     int release() {
         const int fd = fd_;
         fd_ = -1;
@@ -68,9 +74,8 @@ enum class FileState {
 // FIFO would block the open, and opening a device node can act on the device. The
 // open does not block even if the path is swapped for a FIFO after the check, and the
 // descriptor is checked again.
-FileState ReadStoreFile(const std::string& path, QByteArray& out) {
+FileState ReadStoreFile(const std::string& path, QByteArray& out, struct stat& st) {
     out.clear();
-    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         return errno == ENOENT ? FileState::Missing : FileState::Unusable;
     }
@@ -102,7 +107,16 @@ FileState ReadStoreFile(const std::string& path, QByteArray& out) {
     }
 }
 
-// Creates `path` and its missing parents, each private to the user.
+// Gives what root makes in a folder to the folder's owner: root working on a user's
+// store (sudo that keeps HOME) must not leave the user a file or folder of root's.
+void GiveToFolderOwner(int fd, const std::string& folder) {
+    struct stat st {};
+    if (::geteuid() == 0 && ::stat(folder.c_str(), &st) == 0) {
+        (void)::fchown(fd, st.st_uid, st.st_gid);
+    }
+}
+
+// Creates `path` and its missing parents, each private to its owner.
 bool MakePrivateDirs(const QString& path) {
     if (QFileInfo(path).isDir()) {
         return true;
@@ -111,7 +125,38 @@ bool MakePrivateDirs(const QString& path) {
     if (parent != path && !MakePrivateDirs(parent)) {
         return false;
     }
-    return ::mkdir(Native(path).c_str(), 0700) == 0 || errno == EEXIST;
+    if (::mkdir(Native(path).c_str(), 0700) != 0) {
+        return errno == EEXIST;
+    }
+    Fd made(::open(Native(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (made.get() >= 0) {
+        GiveToFolderOwner(made.get(), Native(parent));
+    }
+    return true;
+}
+
+// Whether a write may replace the file: the user may write it, and its mode lets
+// someone write it. Root may write anything, but a file that nobody may write (mode
+// 0444) was made read-only on purpose.
+bool MayReplace(const std::string& path, const struct stat& st) {
+    return (st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Gives the new file the owner, group and mode of the one it replaces. False when the
+// owner cannot be kept: the rename would take the file away from its owner. A group
+// that the user is not in is given up rather than the write.
+bool TakeOver(int fd, const struct stat& old) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return false;
+    }
+    if (st.st_uid != old.st_uid && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        return false;
+    }
+    if (st.st_gid != old.st_gid) {
+        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // The file that a write really replaces: the target of a symbolic link, so that a
@@ -227,11 +272,15 @@ void RemoveStaleTemporaries(const std::string& dir) {
     ::closedir(d);
 }
 
-bool KeepBrokenCopy(const std::string& target, const QByteArray& bytes) {
+// Keeps a copy of the file, private to the file's owner.
+bool KeepBrokenCopy(const std::string& target, const QByteArray& bytes, const struct stat& old) {
     const std::string stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")).toStdString();
     const std::string backup = target + ".broken-" + stamp;
     Fd fd(::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (fd.get() >= 0 && ::geteuid() == 0) {
+        (void)::fchown(fd.get(), old.st_uid, old.st_gid);
+    }
     if (fd.get() < 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
         ::unlink(backup.c_str());
         return false;
@@ -275,11 +324,25 @@ QString StoreFilePath() {
     return StoreDirectory() + QStringLiteral("/registry.reg");
 }
 
+int OpenInStoreDirectory(const QString& name) {
+    const QString folder = StoreDirectory();
+    MakePrivateDirs(folder);
+    const std::string path = Native(folder + QLatin1Char('/') + name);
+    constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+    if (fd >= 0) {
+        GiveToFolderOwner(fd, Native(folder));
+        return fd;
+    }
+    return ::open(path.c_str(), O_RDONLY | kFlags);
+}
+
 RegistryFile::RegistryFile(QString path) : path_(std::move(path)) {}
 
 RegistryDocument RegistryFile::Read() const {
     QByteArray bytes;
-    if (ReadStoreFile(Native(path_), bytes) != FileState::Read) {
+    struct stat st {};
+    if (ReadStoreFile(Native(path_), bytes, st) != FileState::Read) {
         return {};
     }
     std::optional<RegistryDocument> document = RegistryDocument::Parse(bytes);
@@ -291,35 +354,53 @@ bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) 
     if (!MakePrivateDirs(folder)) {
         return false;
     }
-    Fd lock(::open(Native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (lock.get() < 0 || !LockDirectory(lock.get())) {
-        return false;
+    // The lock is taken in the folder where the file really is, where the temporary file
+    // is written too: two config folders whose store links to one file exclude each
+    // other, and neither takes the other's temporary file for a dead writer's. The link
+    // is followed again under the lock, in case it changed meanwhile.
+    std::string target = WriteTarget(Native(path_));
+    Fd lock;
+    for (int attempt = 0;; ++attempt) {
+        lock.reset(::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (lock.get() < 0 || !LockDirectory(lock.get())) {
+            return false;
+        }
+        std::string now = WriteTarget(Native(path_));
+        if (now == target) {
+            break;
+        }
+        if (attempt == 2) {
+            return false;
+        }
+        target = std::move(now);
     }
-
-    const std::string target = WriteTarget(Native(path_));
     const std::string targetDir = DirectoryOf(target);
 
     QByteArray bytes;
-    const FileState state = ReadStoreFile(target, bytes);
+    struct stat old {};
+    const FileState state = ReadStoreFile(target, bytes, old);
     // A file that cannot be read, or is no regular file, is left as it is: replacing it
-    // would lose every value it holds, or a device. So is a file the user may not write,
-    // which the rename could otherwise replace.
-    if (state == FileState::Unusable ||
-        (state == FileState::Read &&
-         ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
+    // would lose every value it holds, or a device. So is a file that may not be
+    // written, which the rename could otherwise replace.
+    if (state == FileState::Unusable || (state == FileState::Read && !MayReplace(target, old))) {
         return false;
     }
     RegistryDocument document;
+    // A file with lines that cannot be read, or no registry file at all, loses them by
+    // the rewrite: it is kept aside first.
+    bool keepAside = false;
     if (state == FileState::Read) {
         std::optional<RegistryDocument> parsed = RegistryDocument::Parse(bytes);
+        keepAside = !parsed || parsed->skippedLines() > 0;
         if (parsed) {
             document = std::move(*parsed);
-        } else if (!KeepBrokenCopy(target, bytes)) {
-            return false;
         }
     }
     if (!change(document)) {
         return true;
+    }
+    if (keepAside && !KeepBrokenCopy(target, bytes, old)) {
+        return false;
     }
 
     RemoveStaleTemporaries(targetDir);
@@ -328,8 +409,14 @@ bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) 
     if (out.get() < 0) {
         return false;
     }
-    const bool written = ::fchmod(out.get(), 0600) == 0 &&
-                         WriteAll(out.get(), document.Serialize()) && ::fsync(out.get()) == 0;
+    bool owned = true;
+    if (state == FileState::Read) {
+        owned = TakeOver(out.get(), old);
+    } else {
+        GiveToFolderOwner(out.get(), targetDir);
+    }
+    const bool written =
+        owned && WriteAll(out.get(), document.Serialize()) && ::fsync(out.get()) == 0;
     if (::close(out.release()) != 0 || !written || ::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;

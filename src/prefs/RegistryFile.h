@@ -12,20 +12,23 @@ namespace uc::prefs {
 
 // The store file on disk. Reads never lock: every write replaces the file with a
 // complete new one by rename, so a reader sees the old or the new file, never a mix.
-// Writes are read-modify-write under a cross-process lock on the folder.
+// Writes are read-modify-write under a cross-process lock on the folder that holds the
+// file (the link's target when the store is a symbolic link).
 class RegistryFile {
 public:
     explicit RegistryFile(QString path);
 
     const QString& path() const { return path_; }
 
-    // The stored document. A missing, unreadable or unparsable file reads as empty.
+    // The stored document. A missing or unreadable file, or one without the registry
+    // file's header, reads as empty; lines that cannot be read are passed over.
     RegistryDocument Read() const;
 
     // Applies `change` to the current document and replaces the file. `change` returns
-    // false when it changed nothing, and then nothing is written. A file that does not
-    // parse is first copied aside as "<name>.broken-<time>"; if that copy fails the
-    // write is dropped rather than lose the old file. Returns false on any failure.
+    // false when it changed nothing, and then nothing is written. A file that the
+    // rewrite would lose lines of (lines that cannot be read, or the whole file when it
+    // has no header) is first copied aside as "<name>.broken-<time>"; if that copy fails
+    // the write is dropped rather than lose them. Returns false on any failure.
     bool Update(const std::function<bool(RegistryDocument&)>& change);
 
 private:
@@ -55,5 +58,10 @@ private:
 QString StoreDirectory();
 // The store file inside StoreDirectory().
 QString StoreFilePath();
+
+// Opens the file `name` in StoreDirectory(), for reading and writing where the user may
+// write it, else for reading; the folder and the file are made if need be, private to
+// the folder's owner. -1 when it cannot be opened at all.
+int OpenInStoreDirectory(const QString& name);
 
 } // namespace uc::prefs

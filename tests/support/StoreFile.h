@@ -7,7 +7,11 @@
 #include <QList>
 #include <QString>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
+#include <unistd.h>
 #include <utility>
 
 namespace uc::test {
@@ -20,6 +24,14 @@ inline std::optional<QByteArray> StoreSnapshot() {
         return std::nullopt;
     }
     return file.readAll();
+}
+
+// Whether another process holds the write lock on a store folder.
+inline bool FolderLocked(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
 }
 
 using Stored = QList<std::pair<const char16_t*, QString>>;

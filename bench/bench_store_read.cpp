@@ -1,0 +1,119 @@
+// One read of a big store: a stored value looked up through ReadTextValue, which reads
+// and parses the whole file, as every read of the program does. Stores of 1k to 1M keys,
+// each key holding one value, either flat (every key under one parent) or nested (a tree
+// in which each key has ten subkeys, six or seven levels deep at a million keys). The
+// per_key column is the time of one read divided by the number of keys: it stays flat
+// when reading is linear in the file's size. Goal: 200,000 keys read in under 0.3 s in
+// the Release build.
+//   build-release/bench/bench_store_read [--benchmark_filter=flat/200000]
+
+#include "prefs/Registry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+using namespace uc;
+
+namespace {
+
+enum Shape : int { Flat, Nested };
+
+const QString kBase = QStringLiteral("Software\\Quillmore Ostrand\\Bench");
+
+// Relative key paths of `count` keys. Nested keys are the nodes of a tree with ten
+// children a node, in breadth-first order, so that every parent comes first.
+std::vector<QString> KeyPaths(Shape shape, int count) {
+    std::vector<QString> paths;
+    paths.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (shape == Flat) {
+            paths.push_back(kBase + QStringLiteral("\\Key%1").arg(i, 7, 10, QLatin1Char('0')));
+        } else {
+            const QString parent = i < 10 ? kBase : paths[static_cast<std::size_t>(i / 10 - 1)];
+            paths.push_back(parent + QStringLiteral("\\Node%1").arg(i % 10));
+        }
+    }
+    return paths;
+}
+
+// A store file of `count` keys in a folder of its own, made once per size and shape.
+class BigStore {
+public:
+    BigStore(Shape shape, int count) {
+        const std::vector<QString> paths = KeyPaths(shape, count);
+        QByteArray text("REGEDIT4\n");
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            text += "\n[HKEY_CURRENT_USER\\" + paths[i].toUtf8() + "]\n\"Value\"=\"" +
+                    QByteArray::number(qulonglong(i)) + "\"\n";
+        }
+        QDir().mkpath(folder_.path() + QStringLiteral("/quillmore-unit-converter"));
+        QFile file(folder_.path() + QStringLiteral("/quillmore-unit-converter/registry.reg"));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(text);
+        }
+        bytes_ = text.size();
+        lastPath_ = paths.back();
+    }
+    QString configHome() const { return folder_.path(); }
+    qint64 bytes() const { return bytes_; }
+    const QString& lastPath() const { return lastPath_; }
+
+private:
+    QTemporaryDir folder_;
+    qint64 bytes_ = 0;
+    QString lastPath_;
+};
+
+const BigStore& StoreFor(Shape shape, int count) {
+    static std::map<std::pair<int, int>, std::unique_ptr<BigStore>> stores;
+    std::unique_ptr<BigStore>& store = stores[{shape, count}];
+    if (!store) {
+        store = std::make_unique<BigStore>(shape, count);
+    }
+    return *store;
+}
+
+void ReadBigStore(benchmark::State& state, Shape shape) {
+    const auto count = static_cast<int>(state.range(0));
+    const BigStore& store = StoreFor(shape, count);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(store.configHome()));
+    const QString expected = QString::number(count - 1);
+    for (auto _ : state) {
+        const std::optional<QString> value =
+            prefs::ReadTextValue(prefs::HKEY_CURRENT_USER, store.lastPath(), u"Value"_qs);
+        if (value != expected) {
+            state.SkipWithError("the last key's value did not read back");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * store.bytes());
+    state.counters["per_key"] = benchmark::Counter(
+        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+// The sizes of store read, the same for both shapes.
+void StoreSizes(benchmark::internal::Benchmark* benchmark) {
+    for (const int keys : {1000, 10000, 100000, 200000, 1000000}) {
+        benchmark->Arg(keys);
+    }
+    benchmark->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(ReadBigStore, flat, Flat)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(ReadBigStore, nested, Nested)->Apply(StoreSizes);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -89,12 +89,15 @@ done
 QT_QPA_PLATFORM=offscreen UC_MESSAGE_LOG="$work/messages.log" \
   "$work/root/usr/bin/unitconverter" &
 pid=$!
+# The single-copy lock is an open file description lock: /proc/locks names no process
+# for it, the process's own fdinfo shows it.
+holds_lock() { grep -qs '^lock:' /proc/"$pid"/fdinfo/*; }
 for _ in $(seq 100); do
-  awk '{ print $5 }' /proc/locks | grep -qx "$pid" && break
+  holds_lock && break
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
-awk '{ print $5 }' /proc/locks | grep -qx "$pid" || fail "the packaged window did not start"
+holds_lock || fail "the packaged window did not start"
 sleep 1
 kill -TERM "$pid"
 status=0

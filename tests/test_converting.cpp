@@ -5,8 +5,8 @@
 #include "convert/Catalog.h"
 #include "convert/ConversionEngine.h"
 #include "convert/NumberText.h"
-#include "convert/StoredRounding.h"
 #include "prefs/Preferences.h"
+#include "stored/StoredRounding.h"
 #include "support/Controls.h"
 #include "support/MainWindowFixture.h"
 #include "ui/main/CategoryMenu.h"
@@ -130,7 +130,7 @@ QString ConvertingTest::engineResult(const QString& id, int fromSlot, int toSlot
     convert::ConversionEngine engine;
     const convert::ConversionOutcome outcome =
         engine.Convert(id, category->unitName(fromSlot - 1), category->unitName(toSlot - 1), text,
-                       convert::StoredRounding());
+                       stored::StoredRounding());
     return outcome.kind == convert::ConversionOutcome::Kind::Result ? outcome.text : u"?"_qs;
 }
 

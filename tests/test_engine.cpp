@@ -5,8 +5,8 @@
 #include "convert/Catalog.h"
 #include "convert/ConversionEngine.h"
 #include "convert/NumberText.h"
-#include "convert/StoredRounding.h"
 #include "prefs/Preferences.h"
+#include "stored/StoredRounding.h"
 #include "support/ExactRounding.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/TemporaryStore.h"
@@ -361,12 +361,12 @@ void EngineTest::storedRoundingPreference() {
     }
     ConversionEngine engine;
     const ConversionOutcome outcome =
-        engine.Convert(u"mtLenght", u"Метр", u"Дюйм", u"1", StoredRounding());
+        engine.Convert(u"mtLenght", u"Метр", u"Дюйм", u"1", stored::StoredRounding());
     QCOMPARE(outcome.text, Local(expected));
     // Read at every conversion: a change applies to the next one.
     prefs::WritePreference(prefs::kRoundResult, text == u"0" ? u"1"_qs : u"0"_qs);
     const ConversionOutcome next =
-        engine.Convert(u"mtLenght", u"Метр", u"Дюйм", u"1", StoredRounding());
+        engine.Convert(u"mtLenght", u"Метр", u"Дюйм", u"1", stored::StoredRounding());
     QCOMPARE(next.text, Local(text == u"0" ? u"39,3701"_qs : u"39,3700787401575"_qs));
 }
 

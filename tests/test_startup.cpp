@@ -6,8 +6,8 @@
 #include "app/modMain.h"
 #include "convert/Catalog.h"
 #include "convert/NumberText.h"
-#include "convert/StoredRounding.h"
 #include "prefs/Preferences.h"
+#include "stored/StoredRounding.h"
 #include "support/ModalGuard.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/StoreFile.h"
@@ -210,7 +210,7 @@ void StartupTest::firstOkChangesNothing() {
         QTest::mouseClick(Child<QWidget>(program->window.get(), u"cmdOk"_qs), Qt::LeftButton);
         QVERIFY(!Child<QWidget>(program->window.get(), u"picProgramSettings"_qs)->isVisible());
     }
-    QVERIFY(convert::StoredRounding().RoundResults());
+    QVERIFY(stored::StoredRounding().RoundResults());
     const RunningCopy other;
     test::RecordingMessageBoxes boxes;
     QVERIFY(app::Main(boxes));

@@ -22,6 +22,16 @@ public:
     virtual bool RoundResults() const = 0;
 };
 
+// A fixed answer, for callers that decide rounding themselves.
+class FixedRounding final : public RoundingPreference {
+public:
+    explicit FixedRounding(bool round) : round_(round) {}
+    bool RoundResults() const override { return round_; }
+
+private:
+    bool round_;
+};
+
 // What one conversion did to the result box.
 struct ConversionOutcome {
     enum class Kind {

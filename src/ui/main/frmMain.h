@@ -5,7 +5,7 @@
 #include "UnitList.h"
 #include "convert/AppError.h"
 #include "convert/ConversionEngine.h"
-#include "convert/StoredRounding.h"
+#include "stored/StoredRounding.h"
 
 #include <QString>
 #include <QWidget>
@@ -95,7 +95,7 @@ private:
     MessageBoxes& boxes_;
     std::function<void()> exitRoutine_;
     convert::ConversionEngine engine_;
-    convert::StoredRounding rounding_;
+    stored::StoredRounding rounding_;
     Backdrop background_;
     bool iconGiven_ = false;
 

@@ -2,10 +2,10 @@
 
 #include "prefs/Preferences.h"
 
-namespace uc::convert {
+namespace uc::stored {
 
 bool StoredRounding::RoundResults() const {
     return prefs::ReadPreference(prefs::kRoundResult) != QStringLiteral("0");
 }
 
-} // namespace uc::convert
+} // namespace uc::stored

@@ -1,7 +1,5 @@
 #include "AppError.h"
 
-#include "MessageBoxes.h"
-
 namespace uc {
 
 QString ErrorText(const AppError& error, QStringView lineBreak) {
@@ -13,10 +11,6 @@ QString ErrorText(const AppError& error, QStringView lineBreak) {
 
 QString ErrorBoxText(const AppError& error) {
     return ErrorText(error, u"\r\n");
-}
-
-void ShowErrorBox(MessageBoxes& boxes, const AppError& error) {
-    boxes.Show(MessageIcon::Error, ErrorBoxText(error));
 }
 
 } // namespace uc

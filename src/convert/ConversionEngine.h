@@ -9,11 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace uc {
-
-class MessageBoxes;
-
-namespace convert {
+namespace uc::convert {
 
 // Answers, at each conversion, whether results are rounded to four decimals.
 class RoundingPreference {
@@ -122,11 +118,4 @@ private:
     TemperatureState temperature_;
 };
 
-// The dispatcher as the window calls it: converts, shows the error box on failure,
-// and returns the new text of the result box, or nothing when it keeps its text.
-std::optional<QString> RunConversion(ConversionEngine& engine, QStringView categoryId,
-                                     QStringView fromUnit, QStringView toUnit, QStringView quantity,
-                                     const RoundingPreference& rounding, MessageBoxes& boxes);
-
-} // namespace convert
-} // namespace uc
+} // namespace uc::convert

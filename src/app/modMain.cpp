@@ -1,4 +1,4 @@
-#include "modMain.h"
+#include "app/modMain.h"
 
 #include "convert/AppError.h"
 #include "platform/MessageBoxes.h"

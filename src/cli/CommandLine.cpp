@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "BatchConverter.h"
+#include "cli/BatchConverter.h"
 #include "convert/AppError.h"
 #include "convert/Catalog.h"
 #include "convert/NumberText.h"

@@ -1,4 +1,4 @@
-#include "AppError.h"
+#include "convert/AppError.h"
 
 namespace uc {
 

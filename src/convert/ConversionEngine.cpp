@@ -1,7 +1,7 @@
-#include "ConversionEngine.h"
+#include "convert/ConversionEngine.h"
 
-#include "Catalog.h"
-#include "NumberText.h"
+#include "convert/Catalog.h"
+#include "convert/NumberText.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "Registry.h"
+#include "prefs/Registry.h"
 
-#include "RegistryFile.h"
+#include "prefs/RegistryFile.h"
 
 namespace uc::prefs {
 

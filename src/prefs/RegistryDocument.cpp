@@ -1,4 +1,4 @@
-#include "RegistryDocument.h"
+#include "prefs/RegistryDocument.h"
 
 #include <QStringDecoder>
 

@@ -1,6 +1,6 @@
-#include "RegistryFile.h"
+#include "prefs/RegistryFile.h"
 
-#include "FileIo.h"
+#include "prefs/FileIo.h"
 
 #include <QDateTime>
 #include <QDir>

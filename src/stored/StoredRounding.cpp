@@ -1,4 +1,4 @@
-#include "StoredRounding.h"
+#include "stored/StoredRounding.h"
 
 #include "prefs/Preferences.h"
 

@@ -1,9 +1,9 @@
-#include "KeyboardShortcuts.h"
+#include "ui/main/KeyboardShortcuts.h"
 
-#include "CategoryMenu.h"
-#include "ImageArea.h"
-#include "Toolbar.h"
-#include "frmMain.h"
+#include "ui/main/CategoryMenu.h"
+#include "ui/main/ImageArea.h"
+#include "ui/main/Toolbar.h"
+#include "ui/main/frmMain.h"
 
 #include "convert/Category.h"
 

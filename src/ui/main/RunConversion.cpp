@@ -1,4 +1,4 @@
-#include "RunConversion.h"
+#include "ui/main/RunConversion.h"
 
 #include "platform/MessageBoxes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HashIndex.h"
+#include "prefs/HashIndex.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Artwork.h"
-#include "StoredValues.h"
-#include "UnitList.h"
 #include "convert/AppError.h"
 #include "convert/ConversionEngine.h"
 #include "stored/StoredRounding.h"
+#include "ui/main/Artwork.h"
+#include "ui/main/StoredValues.h"
+#include "ui/main/UnitList.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppError.h"
-#include "Category.h"
+#include "convert/AppError.h"
+#include "convert/Category.h"
 
 #include <QString>
 #include <QStringView>

@@ -19,6 +19,10 @@ using namespace uc::prefs;
 
 namespace {
 
+QByteArray Utf16(const QString& text) {
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
 const QString kKey = QStringLiteral("Software\\Quillmore Ostrand\\Unit Converter 3.5\\Preferences");
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
@@ -175,6 +179,7 @@ void StoreTest::namesAndTextsRoundTrip_data() {
                                    << "hex(1):00,\\";
     QTest::newRow("spaces") << " padded "
                             << "  ";
+    QTest::newRow("leading U+FEFF") << u"\uFEFFname"_qs << u"\uFEFFtext"_qs;
 }
 
 void StoreTest::namesAndTextsRoundTrip() {
@@ -456,6 +461,14 @@ void StoreTest::encodings_data() {
     QTest::newRow("hex(1) in a REGEDIT4 file is bytes")
         << v4 + "\"MainLeft\"=hex(1):34,35,33,30,00\r\n"
         << QStringList{u"MainLeft"_qs} << QStringList{u"4530"_qs};
+    // U+FEFF is a character like any other once the file's own mark is behind us.
+    QTest::newRow("hex(1) text that starts with U+FEFF")
+        << v5 + "\"Mark\"=hex(1):ff,fe,61,00,00,00\r\n"
+        << QStringList{u"Mark"_qs} << QStringList{u"\uFEFFa"_qs};
+    QTest::newRow("UTF-16 file whose text starts with U+FEFF")
+        << QByteArray("\xff\xfe") + Utf16(u"Windows Registry Editor Version 5.00\r\n\r\n"
+                                          u"[HKEY_CURRENT_USER\\K]\r\n\"Mark\"=\"\uFEFFa\"\r\n"_qs)
+        << QStringList{u"Mark"_qs} << QStringList{u"\uFEFFa"_qs};
 }
 
 void StoreTest::encodings() {
@@ -479,10 +492,6 @@ void StoreTest::encodings() {
 }
 
 namespace {
-
-QByteArray Utf16(const QString& text) {
-    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-}
 
 // Names and texts written through the store into a file of each form.
 const QList<std::pair<QString, QString>> kFormTable = {

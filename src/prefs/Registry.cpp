@@ -105,7 +105,7 @@ std::optional<QString> ReadTextValue(RootKey root, const QString& keyPath,
         return std::nullopt;
     }
     const qsizetype nul = value->data.indexOf('\0');
-    return QString::fromUtf8(nul < 0 ? value->data : value->data.left(nul));
+    return TextFromUtf8(nul < 0 ? value->data : value->data.left(nul));
 }
 
 void WriteTextValue(RootKey root, const QString& keyPath, const QString& valueName,

@@ -158,9 +158,18 @@ QByteArray ToUtf16Le(QStringView text) {
     return out;
 }
 
+// Callers strip the file's byte-order mark themselves, so a U+FEFF left at the start is
+// the text's own character (a hex(1) value may begin with one) and must be kept.
 QString FromUtf16Le(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless |
+                                                        QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
+}
+
+QString DecodeUtf8(QByteArrayView utf8) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
 }
 
 constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
@@ -309,13 +318,13 @@ std::optional<QByteArray> TextAsHex(const QByteArray& data, const FileForm& form
         if (!data.isValidUtf8()) {
             return std::nullopt;
         }
-        return ToUtf16Le(QString::fromUtf8(data));
+        return ToUtf16Le(DecodeUtf8(data));
     }
     if (form.encoding == FileForm::Encoding::Windows1251) {
         if (!data.isValidUtf8()) {
             return std::nullopt;
         }
-        return ToWindows1251(QString::fromUtf8(data));
+        return ToWindows1251(DecodeUtf8(data));
     }
     return data;
 }
@@ -647,7 +656,7 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line, const FileForm& f
         if (!name) {
             return std::nullopt;
         }
-        result.name = QString::fromUtf8(*name);
+        result.name = DecodeUtf8(*name);
     }
     while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) {
         ++pos;
@@ -728,6 +737,10 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line, const FileForm& f
 }
 
 } // namespace
+
+QString TextFromUtf8(QByteArrayView utf8) {
+    return DecodeUtf8(utf8);
+}
 
 bool IsValidKeyPath(QStringView path) {
     qsizetype start = 0;

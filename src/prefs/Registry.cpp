@@ -1,6 +1,7 @@
 #include "prefs/Registry.h"
 
 #include "prefs/RegistryFile.h"
+#include "prefs/TextEncodings.h"
 
 namespace uc::prefs {
 

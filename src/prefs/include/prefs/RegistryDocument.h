@@ -30,10 +30,6 @@ inline constexpr qsizetype kMaxKeyDepth = 512;
 // too deep.
 bool IsValidKeyPath(QStringView path);
 
-// Stored UTF-8 as text. Unlike QString::fromUtf8, a leading U+FEFF is kept: in a name or a
-// value it is the text's own character, never a byte-order mark.
-QString TextFromUtf8(QByteArrayView utf8);
-
 struct RegistryValue {
     QString name; // empty for the key's default value
     std::uint32_t type = 0;

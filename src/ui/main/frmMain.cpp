@@ -110,8 +110,8 @@ frmMain::frmMain(platform::MessageBoxes& boxes, std::function<void()> exitRoutin
 
     SetKeyboardOrder();
     ConnectHandlers();
-    AddKeyboardShortcuts(*this, *menu_, *toolbar_);
-    SetUpAccessibility(*this, *menu_);
+    AddKeyboardShortcuts(*this, *menu_, *toolbar_, *picProgramSettings_);
+    SetUpAccessibility(*this, *menu_, *picConvert_);
 }
 
 frmMain::~frmMain() {

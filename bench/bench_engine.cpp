@@ -3,8 +3,8 @@
 // does at every keystroke. The store lives in a temporary folder.
 
 #include "convert/ConversionEngine.h"
-#include "convert/StoredRounding.h"
 #include "prefs/Preferences.h"
+#include "stored/StoredRounding.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -49,7 +49,7 @@ BENCHMARK(ReadTextValue)->Repetitions(5)->ReportAggregatesOnly(true);
 void FullConversion(benchmark::State& state) {
     StoreSixValues();
     convert::ConversionEngine engine;
-    const convert::StoredRounding rounding;
+    const stored::StoredRounding rounding;
     const QString quantity = QStringLiteral("1,5");
     for (auto _ : state) {
         convert::ConversionOutcome outcome =

@@ -6,7 +6,7 @@
 
 #include "Samples.h"
 
-#include "convert/MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 #include "prefs/Preferences.h"
 #include "ui/main/frmMain.h"
 
@@ -25,9 +25,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class SilentBoxes final : public uc::MessageBoxes {
+class SilentBoxes final : public uc::platform::MessageBoxes {
 public:
-    void Show(uc::MessageIcon, const QString&) override { ++shown; }
+    void Show(uc::platform::MessageIcon, const QString&) override { ++shown; }
     int shown = 0;
 };
 

@@ -8,7 +8,6 @@
 #include "cli/BatchConverter.h"
 #include "convert/Catalog.h"
 #include "convert/NumberText.h"
-#include "convert/StoredRounding.h"
 
 #include <QList>
 

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 scripts/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DUC_FUZZ=ON >/dev/null
+  -DUC_FUZZ=ON -DUC_WERROR=ON >/dev/null
 cmake --build build-fuzz
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

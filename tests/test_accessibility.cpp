@@ -12,14 +12,12 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 using namespace uc;
 
@@ -57,25 +55,6 @@ QList<Node> Walk(QAccessibleInterface* root) {
     }
     return nodes;
 }
-
-// Closes every dialog as soon as it shows, and notes which ones did.
-class DialogCloser : public QObject {
-public:
-    DialogCloser() { qApp->installEventFilter(this); }
-    ~DialogCloser() override { qApp->removeEventFilter(this); }
-    QStringList shown;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            if (auto* dialog = qobject_cast<QDialog*>(watched)) {
-                shown.append(dialog->objectName());
-                QTimer::singleShot(0, dialog, &QDialog::reject);
-            }
-        }
-        return false;
-    }
-};
 
 } // namespace
 
@@ -339,7 +318,8 @@ void AccessibilityTest::press() {
     QFETCH(QString, control);
     QFETCH(QString, category);
     QFETCH(QString, shown);
-    DialogCloser closer;
+    test::ModalGuard& closer = *guard_;
+    closer.ExpectModals();
     QAccessibleActionInterface* actions = iface(control)->actionInterface();
     QVERIFY(actions != nullptr);
     actions->doAction(QAccessibleActionInterface::pressAction());

@@ -5,11 +5,12 @@
 #include "convert/Catalog.h"
 #include "convert/ConversionEngine.h"
 #include "convert/NumberText.h"
-#include "convert/StoredRounding.h"
 #include "prefs/Preferences.h"
+#include "stored/StoredRounding.h"
 #include "support/Controls.h"
 #include "support/MainWindowFixture.h"
 #include "ui/main/CategoryMenu.h"
+#include "ui/main/RunConversion.h"
 #include "ui/main/frmMain.h"
 
 #include <QCheckBox>
@@ -55,6 +56,7 @@ private slots:
     void pasteKeepsTheTypingRule();
     void liveConversionAndClearing();
     void unreadableQuantityKeepsTheResult();
+    void runConversionReportsErrors();
     void choosingAUnitDoesNotConvert();
     void convertButton_data();
     void convertButton();
@@ -130,7 +132,7 @@ QString ConvertingTest::engineResult(const QString& id, int fromSlot, int toSlot
     convert::ConversionEngine engine;
     const convert::ConversionOutcome outcome =
         engine.Convert(id, category->unitName(fromSlot - 1), category->unitName(toSlot - 1), text,
-                       convert::StoredRounding());
+                       stored::StoredRounding());
     return outcome.kind == convert::ConversionOutcome::Kind::Result ? outcome.text : u"?"_qs;
 }
 
@@ -331,9 +333,36 @@ void ConvertingTest::unreadableQuantityKeepsTheResult() {
     QCOMPARE(result()->text(), Local(u"0,005"_qs));
     type(u",,"_qs);
     QCOMPARE(boxes_.boxes.size(), 1);
-    QCOMPARE(boxes_.boxes[0].icon, MessageIcon::Error);
+    QCOMPARE(boxes_.boxes[0].icon, platform::MessageIcon::Error);
     QCOMPARE(boxes_.boxes[0].text, u"Произошла ошибка № 13\r\nНесоответствие типов"_qs);
     QCOMPARE(result()->text(), Local(u"0,005"_qs));
+}
+
+void ConvertingTest::runConversionReportsErrors() {
+    convert::ConversionEngine engine;
+    test::RecordingMessageBoxes boxes;
+    const convert::FixedRounding round(true);
+    QCOMPARE(ui::RunConversion(engine, u"mtLenght", u"Фут", u"Дюйм", u"1", round, boxes),
+             std::optional<QString>(u"12"_qs));
+    QVERIFY(boxes.boxes.isEmpty());
+
+    QCOMPARE(ui::RunConversion(engine, u"mtLenght", u"Фут", u"Дюйм", Local(u","_qs), round, boxes),
+             std::nullopt);
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes[0].icon, platform::MessageIcon::Error);
+    QCOMPARE(boxes.boxes[0].text, u"Произошла ошибка № 13\r\nНесоответствие типов"_qs);
+
+    convert::ConversionEngine fresh;
+    QCOMPARE(ui::RunConversion(fresh, u"mtWeight", u"x", u"Грамм", u"5", round, boxes),
+             std::nullopt);
+    QCOMPARE(boxes.boxes.last().text, u"Произошла ошибка № 11\r\nДеление на ноль"_qs);
+    QCOMPARE(ui::RunConversion(fresh, u"mtWeight", u"x", u"Грамм", u"0", round, boxes),
+             std::nullopt);
+    QCOMPARE(boxes.boxes.last().text, u"Произошла ошибка № 6\r\nПереполнение"_qs);
+    // An unknown id: nothing happens, nothing is shown.
+    QCOMPARE(ui::RunConversion(fresh, u"mtLength", u"Метр", u"Фут", u"1", round, boxes),
+             std::nullopt);
+    QCOMPARE(boxes.boxes.size(), 3);
 }
 
 void ConvertingTest::choosingAUnitDoesNotConvert() {
@@ -382,7 +411,7 @@ void ConvertingTest::convertButton() {
         return;
     }
     QCOMPARE(boxes_.boxes.size(), 1);
-    QCOMPARE(boxes_.boxes[0].icon, MessageIcon::Information);
+    QCOMPARE(boxes_.boxes[0].icon, platform::MessageIcon::Information);
     QCOMPARE(boxes_.boxes[0].text, message);
     QCOMPARE(quantity()->text(), quantityBefore);
     QCOMPARE(result()->text(), QString());

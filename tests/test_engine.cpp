@@ -5,10 +5,9 @@
 #include "convert/Catalog.h"
 #include "convert/ConversionEngine.h"
 #include "convert/NumberText.h"
-#include "convert/StoredRounding.h"
 #include "prefs/Preferences.h"
+#include "stored/StoredRounding.h"
 #include "support/ExactRounding.h"
-#include "support/RecordingMessageBoxes.h"
 #include "support/TemporaryStore.h"
 
 #include <QSet>
@@ -60,7 +59,6 @@ private slots:
     void dispatchComparesIdsExactly();
     void storedRoundingPreference_data();
     void storedRoundingPreference();
-    void runConversionReportsErrors();
 };
 
 void EngineTest::catalog() {
@@ -361,37 +359,13 @@ void EngineTest::storedRoundingPreference() {
     }
     ConversionEngine engine;
     const ConversionOutcome outcome =
-        engine.Convert(u"mtLenght", u"Метр", u"Дюйм", u"1", StoredRounding());
+        engine.Convert(u"mtLenght", u"Метр", u"Дюйм", u"1", stored::StoredRounding());
     QCOMPARE(outcome.text, Local(expected));
     // Read at every conversion: a change applies to the next one.
     prefs::WritePreference(prefs::kRoundResult, text == u"0" ? u"1"_qs : u"0"_qs);
     const ConversionOutcome next =
-        engine.Convert(u"mtLenght", u"Метр", u"Дюйм", u"1", StoredRounding());
+        engine.Convert(u"mtLenght", u"Метр", u"Дюйм", u"1", stored::StoredRounding());
     QCOMPARE(next.text, Local(text == u"0" ? u"39,3701"_qs : u"39,3700787401575"_qs));
-}
-
-void EngineTest::runConversionReportsErrors() {
-    ConversionEngine engine;
-    test::RecordingMessageBoxes boxes;
-    const FixedRounding round(true);
-    QCOMPARE(RunConversion(engine, u"mtLenght", u"Фут", u"Дюйм", u"1", round, boxes),
-             std::optional<QString>(u"12"_qs));
-    QVERIFY(boxes.boxes.isEmpty());
-
-    QCOMPARE(RunConversion(engine, u"mtLenght", u"Фут", u"Дюйм", Local(u","_qs), round, boxes),
-             std::nullopt);
-    QCOMPARE(boxes.boxes.size(), 1);
-    QCOMPARE(boxes.boxes[0].icon, MessageIcon::Error);
-    QCOMPARE(boxes.boxes[0].text, u"Произошла ошибка № 13\r\nНесоответствие типов"_qs);
-
-    ConversionEngine fresh;
-    QCOMPARE(RunConversion(fresh, u"mtWeight", u"x", u"Грамм", u"5", round, boxes), std::nullopt);
-    QCOMPARE(boxes.boxes.last().text, u"Произошла ошибка № 11\r\nДеление на ноль"_qs);
-    QCOMPARE(RunConversion(fresh, u"mtWeight", u"x", u"Грамм", u"0", round, boxes), std::nullopt);
-    QCOMPARE(boxes.boxes.last().text, u"Произошла ошибка № 6\r\nПереполнение"_qs);
-    // An unknown id: nothing happens, nothing is shown.
-    QCOMPARE(RunConversion(fresh, u"mtLength", u"Метр", u"Фут", u"1", round, boxes), std::nullopt);
-    QCOMPARE(boxes.boxes.size(), 3);
 }
 
 void EngineTest::roundsToFourDecimals_data() {

@@ -14,14 +14,12 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QCheckBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -48,27 +46,6 @@ double Contrast(QColor a, QColor b) {
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
-
-// Closes every dialog as soon as it shows, and notes which ones did and their owner.
-class DialogCloser : public QObject {
-public:
-    DialogCloser() { qApp->installEventFilter(this); }
-    ~DialogCloser() override { qApp->removeEventFilter(this); }
-    QStringList shown;
-    QWidget* owner = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            if (auto* dialog = qobject_cast<QDialog*>(watched)) {
-                shown.append(dialog->objectName());
-                owner = dialog->parentWidget();
-                QTimer::singleShot(0, dialog, &QDialog::reject);
-            }
-        }
-        return false;
-    }
-};
 
 } // namespace
 
@@ -222,7 +199,8 @@ void KeyboardTest::toolbarKeys() {
     QFETCH(QString, focus);
     QFETCH(QKeySequence, keys);
     QFETCH(QString, opens);
-    DialogCloser closer;
+    test::ModalGuard& closer = *guard_;
+    closer.ExpectModals();
 
     press(keys, focus);
 

@@ -6,8 +6,8 @@
 #include "app/modMain.h"
 #include "convert/Catalog.h"
 #include "convert/NumberText.h"
-#include "convert/StoredRounding.h"
 #include "prefs/Preferences.h"
+#include "stored/StoredRounding.h"
 #include "support/ModalGuard.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/StoreFile.h"
@@ -210,7 +210,7 @@ void StartupTest::firstOkChangesNothing() {
         QTest::mouseClick(Child<QWidget>(program->window.get(), u"cmdOk"_qs), Qt::LeftButton);
         QVERIFY(!Child<QWidget>(program->window.get(), u"picProgramSettings"_qs)->isVisible());
     }
-    QVERIFY(convert::StoredRounding().RoundResults());
+    QVERIFY(stored::StoredRounding().RoundResults());
     const RunningCopy other;
     test::RecordingMessageBoxes boxes;
     QVERIFY(app::Main(boxes));
@@ -360,7 +360,7 @@ void StartupTest::unreadableValue() {
     const auto program = app::Main(boxes);
     QVERIFY(program);
     QCOMPARE(boxes.boxes.size(), 1);
-    QCOMPARE(boxes.boxes[0].icon, MessageIcon::Error);
+    QCOMPARE(boxes.boxes[0].icon, platform::MessageIcon::Error);
     QCOMPARE(boxes.boxes[0].text, boxText);
 
     // The window opened anyway, with the unreadable value taken as not stored and the
@@ -414,7 +414,7 @@ void StartupTest::secondCopy() {
     if (refused) {
         QVERIFY(!program);
         QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes[0].icon, MessageIcon::Information);
+        QCOMPARE(boxes.boxes[0].icon, platform::MessageIcon::Information);
         QCOMPARE(boxes.boxes[0].text,
                  u"Программа уже запущена! Чтобы запустить программу несколько раз, включите "
                  u"опцию <Разрешить запуск нескольких копий программы> в диалоговом окне "

@@ -1,4 +1,4 @@
-#include "FontConfigWarmUp.h"
+#include "app/FontConfigWarmUp.h"
 
 #include "ui/main/FontFamilies.h"
 

@@ -1,10 +1,10 @@
-#include "MessageLog.h"
+#include "app/MessageLog.h"
 
 #include <QFile>
 
 namespace uc::app {
 
-void MessageLog::Show(MessageIcon icon, const QString& text) {
+void MessageLog::Show(platform::MessageIcon icon, const QString& text) {
     QFile file(path_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         return;

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(UC_APP_ID));
     QCoreApplication::setApplicationName(QStringLiteral(UC_APP_ID));
 
-    std::unique_ptr<uc::MessageBoxes> boxes;
+    std::unique_ptr<uc::platform::MessageBoxes> boxes;
     // Tests that start this program read its messages from a file instead of boxes.
     if (const QByteArray log = qgetenv("UC_MESSAGE_LOG"); !log.isEmpty()) {
         boxes = std::make_unique<uc::app::MessageLog>(QFile::decodeName(log));

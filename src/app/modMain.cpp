@@ -1,7 +1,7 @@
-#include "modMain.h"
+#include "app/modMain.h"
 
 #include "convert/AppError.h"
-#include "convert/MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 #include "prefs/Preferences.h"
 #include "prefs/RegistryFile.h"
 #include "ui/main/frmMain.h"
@@ -81,10 +81,10 @@ void SingleCopyLock::HoldShared() {
 
 RunningProgram::~RunningProgram() = default;
 
-std::unique_ptr<RunningProgram> Main(MessageBoxes& boxes) {
+std::unique_ptr<RunningProgram> Main(platform::MessageBoxes& boxes) {
     auto lock = std::make_unique<SingleCopyLock>();
     if (prefs::ReadPreference(prefs::kRunManyCopies) == u"0" && lock->AnotherCopyRuns()) {
-        boxes.Show(MessageIcon::Information, QString::fromUtf16(kAlreadyRunningText));
+        boxes.Show(platform::MessageIcon::Information, QString::fromUtf16(kAlreadyRunningText));
         return nullptr;
     }
     lock->HoldShared();
@@ -96,7 +96,7 @@ std::unique_ptr<RunningProgram> Main(MessageBoxes& boxes) {
     // that value taken as not stored: the settings panel's "Ok" repairs the store.
     const std::optional<AppError> error = program->window->Load();
     if (error && error->number > 0 && error->number != kUnloadedWhileLoading) {
-        ShowErrorBox(boxes, *error);
+        platform::ShowErrorBox(boxes, *error);
     }
     program->window->show();
     return program;

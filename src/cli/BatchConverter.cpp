@@ -1,4 +1,4 @@
-#include "BatchConverter.h"
+#include "cli/BatchConverter.h"
 
 #include "convert/Catalog.h"
 

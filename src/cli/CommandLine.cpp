@@ -1,11 +1,11 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "BatchConverter.h"
+#include "cli/BatchConverter.h"
 #include "convert/AppError.h"
 #include "convert/Catalog.h"
 #include "convert/NumberText.h"
-#include "convert/StoredRounding.h"
 #include "prefs/FileIo.h"
+#include "stored/StoredRounding.h"
 #include "ucversion.h"
 
 #include <QByteArray>
@@ -411,7 +411,7 @@ int Run(const QStringList& arguments) {
         }
         // The stored preference is read once for the whole batch.
         const convert::FixedRounding rounding(
-            roundFlag.value_or(convert::StoredRounding().RoundResults()));
+            roundFlag.value_or(stored::StoredRounding().RoundResults()));
         return RunBatch(rounding);
     }
     case Mode::Convert:
@@ -420,7 +420,7 @@ int Run(const QStringList& arguments) {
     if (positional.size() != 3) {
         return UsageError(QStringLiteral("Нужны три аргумента: КОЛИЧЕСТВО ИЗ В."));
     }
-    const convert::StoredRounding stored;
+    const stored::StoredRounding stored;
     const convert::FixedRounding fixed(roundFlag.value_or(true));
     const convert::RoundingPreference& rounding =
         roundFlag ? static_cast<const convert::RoundingPreference&>(fixed) : stored;

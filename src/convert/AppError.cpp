@@ -1,6 +1,4 @@
-#include "AppError.h"
-
-#include "MessageBoxes.h"
+#include "convert/AppError.h"
 
 namespace uc {
 
@@ -13,10 +11,6 @@ QString ErrorText(const AppError& error, QStringView lineBreak) {
 
 QString ErrorBoxText(const AppError& error) {
     return ErrorText(error, u"\r\n");
-}
-
-void ShowErrorBox(MessageBoxes& boxes, const AppError& error) {
-    boxes.Show(MessageIcon::Error, ErrorBoxText(error));
 }
 
 } // namespace uc

@@ -1,4 +1,4 @@
-#include "Catalog.h"
+#include "convert/Catalog.h"
 
 #include "categories/Categories.h"
 

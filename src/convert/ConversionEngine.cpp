@@ -1,8 +1,7 @@
-#include "ConversionEngine.h"
+#include "convert/ConversionEngine.h"
 
-#include "Catalog.h"
-#include "MessageBoxes.h"
-#include "NumberText.h"
+#include "convert/Catalog.h"
+#include "convert/NumberText.h"
 
 #include <array>
 #include <cmath>
@@ -200,22 +199,6 @@ std::optional<double> ConversionEngine::ConvertTemperature(TemperatureFormula fo
         return std::nullopt;
     }
     return value;
-}
-
-std::optional<QString> RunConversion(ConversionEngine& engine, QStringView categoryId,
-                                     QStringView fromUnit, QStringView toUnit, QStringView quantity,
-                                     const RoundingPreference& rounding, MessageBoxes& boxes) {
-    ConversionOutcome outcome = engine.Convert(categoryId, fromUnit, toUnit, quantity, rounding);
-    switch (outcome.kind) {
-    case ConversionOutcome::Kind::Result:
-        return std::move(outcome.text);
-    case ConversionOutcome::Kind::Error:
-        ShowErrorBox(boxes, outcome.error);
-        return std::nullopt;
-    case ConversionOutcome::Kind::Nothing:
-        break;
-    }
-    return std::nullopt;
 }
 
 } // namespace uc::convert

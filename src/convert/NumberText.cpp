@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "convert/NumberText.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "FixedBorder.h"
+#include "platform/FixedBorder.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,6 @@
-#include "QtMessageBoxes.h"
+#include "platform/QtMessageBoxes.h"
+
+#include "ucversion.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,7 +10,7 @@ namespace uc::platform {
 void QtMessageBoxes::Show(MessageIcon icon, const QString& text) {
     QWidget* parent = parent_ != nullptr ? parent_ : QApplication::activeWindow();
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    QString::fromUtf16(kProgramTitle), text, QMessageBox::Ok, parent);
+                    QString::fromUtf16(version::kProgramTitle), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -1,4 +1,4 @@
-#include "FileIo.h"
+#include "prefs/FileIo.h"
 
 #include <cerrno>
 #include <unistd.h>

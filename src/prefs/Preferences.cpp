@@ -1,6 +1,6 @@
-#include "Preferences.h"
+#include "prefs/Preferences.h"
 
-#include "Registry.h"
+#include "prefs/Registry.h"
 
 namespace uc::prefs {
 

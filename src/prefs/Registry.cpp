@@ -1,6 +1,7 @@
-#include "Registry.h"
+#include "prefs/Registry.h"
 
-#include "RegistryFile.h"
+#include "prefs/RegistryFile.h"
+#include "prefs/TextEncodings.h"
 
 namespace uc::prefs {
 

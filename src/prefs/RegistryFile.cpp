@@ -1,6 +1,6 @@
-#include "RegistryFile.h"
+#include "prefs/RegistryFile.h"
 
-#include "FileIo.h"
+#include "prefs/FileIo.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -107,12 +107,18 @@ FileState ReadStoreFile(const std::string& path, QByteArray& out, struct stat& s
     }
 }
 
+// For an owner change that the caller can go on without: the file then stays as it
+// was made, which is still a working store.
+void ChownIfAble(int fd, uid_t uid, gid_t gid) {
+    [[maybe_unused]] const int ignored = ::fchown(fd, uid, gid);
+}
+
 // Gives what root makes in a folder to the folder's owner: root working on a user's
 // store (sudo that keeps HOME) must not leave the user a file or folder of root's.
 void GiveToFolderOwner(int fd, const std::string& folder) {
     struct stat st {};
     if (::geteuid() == 0 && ::stat(folder.c_str(), &st) == 0) {
-        (void)::fchown(fd, st.st_uid, st.st_gid);
+        ChownIfAble(fd, st.st_uid, st.st_gid);
     }
 }
 
@@ -154,7 +160,7 @@ bool TakeOver(int fd, const struct stat& old) {
         return false;
     }
     if (st.st_gid != old.st_gid) {
-        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        ChownIfAble(fd, static_cast<uid_t>(-1), old.st_gid);
     }
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
@@ -279,7 +285,7 @@ bool KeepBrokenCopy(const std::string& target, const QByteArray& bytes, const st
     const std::string backup = target + ".broken-" + stamp;
     Fd fd(::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (fd.get() >= 0 && ::geteuid() == 0) {
-        (void)::fchown(fd.get(), old.st_uid, old.st_gid);
+        ChownIfAble(fd.get(), old.st_uid, old.st_gid);
     }
     if (fd.get() < 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
         ::unlink(backup.c_str());

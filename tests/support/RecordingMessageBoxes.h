@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 
 #include <QList>
 #include <QString>
@@ -8,14 +8,16 @@
 namespace uc::test {
 
 // Stands in for the real message boxes: remembers every box instead of showing it.
-class RecordingMessageBoxes final : public MessageBoxes {
+class RecordingMessageBoxes final : public platform::MessageBoxes {
 public:
     struct Box {
-        MessageIcon icon;
+        platform::MessageIcon icon;
         QString text;
     };
 
-    void Show(MessageIcon icon, const QString& text) override { boxes.append({icon, text}); }
+    void Show(platform::MessageIcon icon, const QString& text) override {
+        boxes.append({icon, text});
+    }
 
     QList<Box> boxes;
 };

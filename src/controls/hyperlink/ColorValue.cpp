@@ -1,4 +1,4 @@
-#include "ColorValue.h"
+#include "controls/hyperlink/ColorValue.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "Hyperlink.h"
+#include "controls/hyperlink/Hyperlink.h"
 
-#include "HyperlinkLabel.h"
-#include "PropertyBag.h"
-#include "WavePlayer.h"
+#include "controls/hyperlink/HyperlinkLabel.h"
+#include "controls/hyperlink/PropertyBag.h"
+#include "controls/hyperlink/WavePlayer.h"
 #include "platform/ShellOpen.h"
 #include "platform/Twips.h"
 

@@ -1,4 +1,4 @@
-#include "HyperlinkLabel.h"
+#include "controls/hyperlink/HyperlinkLabel.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "PropertyBag.h"
+#include "controls/hyperlink/PropertyBag.h"
 
 #include <QRegularExpression>
 #include <QStringList>

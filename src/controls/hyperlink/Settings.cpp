@@ -1,6 +1,6 @@
-#include "Settings.h"
+#include "controls/hyperlink/Settings.h"
 
-#include "Hyperlink.h"
+#include "controls/hyperlink/Hyperlink.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>

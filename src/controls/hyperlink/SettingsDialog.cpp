@@ -1,7 +1,7 @@
-#include "SettingsDialog.h"
+#include "controls/hyperlink/SettingsDialog.h"
 
-#include "Hyperlink.h"
-#include "Settings.h"
+#include "controls/hyperlink/Hyperlink.h"
+#include "controls/hyperlink/Settings.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

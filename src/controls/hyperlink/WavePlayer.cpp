@@ -1,4 +1,4 @@
-#include "WavePlayer.h"
+#include "controls/hyperlink/WavePlayer.h"
 
 #include <QCoreApplication>
 #include <QDir>

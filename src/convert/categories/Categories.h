@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../Category.h"
+#include "convert/Category.h"
 
 // One definition per category, each in a file of its own.
 namespace uc::convert::categories {

@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "ui/about/frmAbout.h"
 
 #include "controls/hyperlink/Hyperlink.h"
 #include "controls/hyperlink/PropertyBag.h"

@@ -1,12 +1,14 @@
-#include "Accessibility.h"
+#include "ui/main/Accessibility.h"
 
-#include "Announcer.h"
-#include "CategoryMenu.h"
-#include "ImageArea.h"
-#include "KeyboardShortcuts.h"
-#include "MenuLabel.h"
-#include "UnitList.h"
-#include "frmMain.h"
+#include "ui/main/Announcer.h"
+#include "ui/main/CategoryMenu.h"
+#include "ui/main/ConverterPanel.h"
+#include "ui/main/ImageArea.h"
+#include "ui/main/KeyboardShortcuts.h"
+#include "ui/main/MenuLabel.h"
+#include "ui/main/Toolbar.h"
+#include "ui/main/UnitList.h"
+#include "ui/main/frmMain.h"
 
 #include "controls/hyperlink/Hyperlink.h"
 #include "controls/hyperlink/HyperlinkLabel.h"
@@ -25,29 +27,37 @@ namespace {
 
 // Names for the boxes whose own text is what the user typed or what came out.
 struct NameRow {
-    const char* control;
+    QLineEdit* (ConverterPanel::*box)() const;
     const char16_t* name;
 };
 constexpr NameRow kNames[] = {
-    {"txtFrom", u"Количество величин"},
-    {"txtTo", u"Результат"},
+    {&ConverterPanel::quantityBox, u"Количество величин"},
+    {&ConverterPanel::resultBox, u"Результат"},
 };
 
 // The toolbar areas: the key that does what a click does, and whether it drops a menu.
 struct ToolbarRow {
-    const char* area;
+    ImageArea* (Toolbar::*area)() const;
     QKeyCombination key;
     bool dropsMenu;
 };
 constexpr ToolbarRow kToolbar[] = {
-    {"imgInternetResources", kResourcesMenuKey, true},
-    {"imgSettings", kSettingsKey, false},
-    {"imgAbout", kAboutKey, false},
+    {&Toolbar::internetResources, kResourcesMenuKey, true},
+    {&Toolbar::settings, kSettingsKey, false},
+    {&Toolbar::about, kAboutKey, false},
 };
 
+// The toolbar's areas lie on the window, which owns the toolbar.
 const ToolbarRow* ToolbarRowOf(const QWidget* area) {
+    const QWidget* window = area->parentWidget();
+    const auto* toolbar = window == nullptr
+                              ? nullptr
+                              : window->findChild<Toolbar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (toolbar == nullptr) {
+        return nullptr;
+    }
     for (const ToolbarRow& row : kToolbar) {
-        if (area->objectName() == QLatin1String(row.area)) {
+        if ((toolbar->*row.area)() == area) {
             return &row;
         }
     }
@@ -520,7 +530,7 @@ protected:
 
 } // namespace
 
-void SetUpAccessibility(frmMain& window, CategoryMenu& menu) {
+void SetUpAccessibility(frmMain& window, CategoryMenu& menu, ConverterPanel& converter) {
     static const bool installed = [] {
         QAccessible::installFactory(&Factory);
         return true;
@@ -528,9 +538,7 @@ void SetUpAccessibility(frmMain& window, CategoryMenu& menu) {
     Q_UNUSED(installed);
 
     for (const NameRow& row : kNames) {
-        if (auto* control = window.findChild<QWidget*>(QLatin1String(row.control))) {
-            control->setAccessibleName(QString::fromUtf16(row.name));
-        }
+        (converter.*row.box)()->setAccessibleName(QString::fromUtf16(row.name));
     }
     auto* watcher = new SlotWatcher(&window);
     for (UnitList* list : window.findChildren<UnitList*>()) {
@@ -545,14 +553,12 @@ void SetUpAccessibility(frmMain& window, CategoryMenu& menu) {
                      });
     // Every new result, said once: the read-only box is not where the focus is, and
     // screen readers leave changes there unsaid. An emptied result says nothing.
-    if (auto* result = window.findChild<QLineEdit*>(QStringLiteral("txtTo"))) {
-        QObject::connect(result, &QLineEdit::textChanged, announcer,
-                         [announcer](const QString& text) {
-                             if (!text.isEmpty()) {
-                                 announcer->Announce(text);
-                             }
-                         });
-    }
+    QObject::connect(converter.resultBox(), &QLineEdit::textChanged, announcer,
+                     [announcer](const QString& text) {
+                         if (!text.isEmpty()) {
+                             announcer->Announce(text);
+                         }
+                     });
 }
 
 } // namespace uc::ui

@@ -1,4 +1,4 @@
-#include "Announcer.h"
+#include "ui/main/Announcer.h"
 
 #include <QAccessible>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "Artwork.h"
+#include "ui/main/Artwork.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "CategoryMenu.h"
+#include "ui/main/CategoryMenu.h"
 
-#include "Artwork.h"
-#include "FontFamilies.h"
-#include "ImageArea.h"
-#include "MenuLabel.h"
-#include "Twips.h"
+#include "ui/main/Artwork.h"
+#include "ui/main/FontFamilies.h"
+#include "ui/main/ImageArea.h"
+#include "ui/main/MenuLabel.h"
+#include "ui/main/Twips.h"
 
 #include "convert/Catalog.h"
 

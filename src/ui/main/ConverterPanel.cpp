@@ -1,9 +1,9 @@
-#include "ConverterPanel.h"
+#include "ui/main/ConverterPanel.h"
 
-#include "FrameBox.h"
-#include "Twips.h"
-#include "UnitList.h"
-#include "WhiteSurface.h"
+#include "ui/main/FrameBox.h"
+#include "ui/main/Twips.h"
+#include "ui/main/UnitList.h"
+#include "ui/main/WhiteSurface.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "FontFamilies.h"
+#include "ui/main/FontFamilies.h"
 
 #include <QHash>
 

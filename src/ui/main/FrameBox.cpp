@@ -1,6 +1,6 @@
-#include "FrameBox.h"
+#include "ui/main/FrameBox.h"
 
-#include "WhiteSurface.h"
+#include "ui/main/WhiteSurface.h"
 
 #include <QPainter>
 

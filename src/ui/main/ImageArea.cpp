@@ -1,4 +1,4 @@
-#include "ImageArea.h"
+#include "ui/main/ImageArea.h"
 
 #include <QMouseEvent>
 #include <QPainter>

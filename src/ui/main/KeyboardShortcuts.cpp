@@ -1,9 +1,10 @@
-#include "KeyboardShortcuts.h"
+#include "ui/main/KeyboardShortcuts.h"
 
-#include "CategoryMenu.h"
-#include "ImageArea.h"
-#include "Toolbar.h"
-#include "frmMain.h"
+#include "ui/main/CategoryMenu.h"
+#include "ui/main/ImageArea.h"
+#include "ui/main/SettingsPanel.h"
+#include "ui/main/Toolbar.h"
+#include "ui/main/frmMain.h"
 
 #include "convert/Category.h"
 
@@ -61,13 +62,11 @@ void DropResourcesMenu(Toolbar& toolbar) {
     }
 }
 
-void OpenSettings(frmMain& window, Toolbar& toolbar) {
+void OpenSettings(Toolbar& toolbar, SettingsPanel& settings) {
     toolbar.settings()->click();
     // The control that had the focus may now be hidden behind the panel; from the
     // keyboard the panel's first box is where the user wants to be.
-    if (auto* first = window.findChild<QCheckBox*>(QStringLiteral("chkTopMost"))) {
-        first->setFocus(Qt::ShortcutFocusReason);
-    }
+    settings.topMostBox()->setFocus(Qt::ShortcutFocusReason);
 }
 
 } // namespace
@@ -80,13 +79,14 @@ QList<QKeySequence> SettingsPanelKeys() {
     return keys;
 }
 
-void AddKeyboardShortcuts(frmMain& window, CategoryMenu& menu, Toolbar& toolbar) {
+void AddKeyboardShortcuts(frmMain& window, CategoryMenu& menu, Toolbar& toolbar,
+                          SettingsPanel& settings) {
     const ShortcutRow rows[] = {
         {{QKeySequence(kNextCategoryKey)}, [&window, &menu] { StepCategory(window, menu, +1); }},
         {{QKeySequence(kPreviousCategoryKey)},
          [&window, &menu] { StepCategory(window, menu, -1); }},
         {{QKeySequence(kResourcesMenuKey)}, [&toolbar] { DropResourcesMenu(toolbar); }},
-        {SettingsPanelKeys(), [&window, &toolbar] { OpenSettings(window, toolbar); }},
+        {SettingsPanelKeys(), [&toolbar, &settings] { OpenSettings(toolbar, settings); }},
         {{QKeySequence(kAboutKey)}, [&toolbar] { toolbar.about()->click(); }},
         // The close sequence runs as for the close button: the place is saved.
         {{QKeySequence(kQuitKey)}, [&window] { window.close(); }},

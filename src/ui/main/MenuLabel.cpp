@@ -1,4 +1,4 @@
-#include "MenuLabel.h"
+#include "ui/main/MenuLabel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "QuantityKeyFilter.h"
+#include "ui/main/QuantityKeyFilter.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

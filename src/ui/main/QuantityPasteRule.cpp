@@ -1,4 +1,4 @@
-#include "QuantityPasteRule.h"
+#include "ui/main/QuantityPasteRule.h"
 
 #include "convert/NumberText.h"
 

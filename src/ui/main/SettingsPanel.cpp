@@ -1,9 +1,9 @@
-#include "SettingsPanel.h"
+#include "ui/main/SettingsPanel.h"
 
-#include "FrameBox.h"
-#include "StoredValues.h"
-#include "Twips.h"
-#include "WhiteSurface.h"
+#include "ui/main/FrameBox.h"
+#include "ui/main/StoredValues.h"
+#include "ui/main/Twips.h"
+#include "ui/main/WhiteSurface.h"
 
 #include "prefs/Preferences.h"
 #include "prefs/RegistryFile.h"

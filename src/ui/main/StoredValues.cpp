@@ -1,4 +1,4 @@
-#include "StoredValues.h"
+#include "ui/main/StoredValues.h"
 
 #include "convert/NumberText.h"
 #include "prefs/Preferences.h"

@@ -1,8 +1,8 @@
-#include "Toolbar.h"
+#include "ui/main/Toolbar.h"
 
-#include "Artwork.h"
-#include "ImageArea.h"
-#include "Twips.h"
+#include "ui/main/Artwork.h"
+#include "ui/main/ImageArea.h"
+#include "ui/main/Twips.h"
 
 #include "platform/ShellOpen.h"
 #include "uccontacts.h"

@@ -1,7 +1,7 @@
-#include "UnitList.h"
+#include "ui/main/UnitList.h"
 
-#include "Twips.h"
-#include "WhiteSurface.h"
+#include "ui/main/Twips.h"
+#include "ui/main/WhiteSurface.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>

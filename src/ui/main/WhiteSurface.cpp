@@ -1,4 +1,4 @@
-#include "WhiteSurface.h"
+#include "ui/main/WhiteSurface.h"
 
 #include <QWidget>
 

@@ -1,24 +1,25 @@
-#include "frmMain.h"
+#include "ui/main/frmMain.h"
 
-#include "Accessibility.h"
-#include "Artwork.h"
-#include "CategoryMenu.h"
-#include "ConverterPanel.h"
-#include "FontFamilies.h"
-#include "KeyboardShortcuts.h"
-#include "QuantityKeyFilter.h"
-#include "QuantityPasteRule.h"
-#include "SettingsPanel.h"
-#include "StoredValues.h"
-#include "Toolbar.h"
-#include "Twips.h"
-#include "UnitList.h"
-#include "WhiteSurface.h"
+#include "ui/main/Accessibility.h"
+#include "ui/main/Artwork.h"
+#include "ui/main/CategoryMenu.h"
+#include "ui/main/ConverterPanel.h"
+#include "ui/main/FontFamilies.h"
+#include "ui/main/KeyboardShortcuts.h"
+#include "ui/main/QuantityKeyFilter.h"
+#include "ui/main/QuantityPasteRule.h"
+#include "ui/main/RunConversion.h"
+#include "ui/main/SettingsPanel.h"
+#include "ui/main/StoredValues.h"
+#include "ui/main/Toolbar.h"
+#include "ui/main/Twips.h"
+#include "ui/main/UnitList.h"
+#include "ui/main/WhiteSurface.h"
 
 #include "convert/Catalog.h"
-#include "convert/MessageBoxes.h"
 #include "convert/NumberText.h"
 #include "platform/FixedBorder.h"
+#include "platform/MessageBoxes.h"
 #include "platform/WindowPlacement.h"
 #include "prefs/Preferences.h"
 #include "prefs/RegistryFile.h"
@@ -72,10 +73,10 @@ float TwipsOf(int pixels) {
 
 } // namespace
 
-frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
+frmMain::frmMain(platform::MessageBoxes& boxes, std::function<void()> exitRoutine)
     : boxes_(boxes), exitRoutine_(std::move(exitRoutine)) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QString::fromUtf16(kProgramTitle));
+    setWindowTitle(QString::fromUtf16(version::kProgramTitle));
     // A fixed single border: it can be minimised, never resized or maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -109,8 +110,8 @@ frmMain::frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine)
 
     SetKeyboardOrder();
     ConnectHandlers();
-    AddKeyboardShortcuts(*this, *menu_, *toolbar_);
-    SetUpAccessibility(*this, *menu_);
+    AddKeyboardShortcuts(*this, *menu_, *toolbar_, *picProgramSettings_);
+    SetUpAccessibility(*this, *menu_, *picConvert_);
 }
 
 frmMain::~frmMain() {
@@ -356,19 +357,19 @@ void frmMain::QuantityChange() {
 
 void frmMain::ConvertClick() {
     if (!picConvert_->fromList()->HasChosenUnit() || !picConvert_->toList()->HasChosenUnit()) {
-        boxes_.Show(MessageIcon::Information, kChooseUnitsText);
+        boxes_.Show(platform::MessageIcon::Information, kChooseUnitsText);
         return;
     }
     if (txtFrom_->text().isEmpty()) {
-        boxes_.Show(MessageIcon::Information, kNoQuantityText);
+        boxes_.Show(platform::MessageIcon::Information, kNoQuantityText);
         return;
     }
     RunConversion();
 }
 
 void frmMain::RunConversion() {
-    std::optional<QString> result = convert::RunConversion(
-        engine_, CurrentCategory, FromUnit, ToUnit, txtFrom_->text(), rounding_, boxes_);
+    std::optional<QString> result = ui::RunConversion(engine_, CurrentCategory, FromUnit, ToUnit,
+                                                      txtFrom_->text(), rounding_, boxes_);
     if (result) {
         txtTo_->setText(*result);
         // A long result is read from its first digit.

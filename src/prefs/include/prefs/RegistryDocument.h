@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HashIndex.h"
+#include "prefs/HashIndex.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -29,10 +29,6 @@ inline constexpr qsizetype kMaxKeyDepth = 512;
 // no empty key name (a leading, trailing or doubled backslash), none too long, and not
 // too deep.
 bool IsValidKeyPath(QStringView path);
-
-// Stored UTF-8 as text. Unlike QString::fromUtf8, a leading U+FEFF is kept: in a name or a
-// value it is the text's own character, never a byte-order mark.
-QString TextFromUtf8(QByteArrayView utf8);
 
 struct RegistryValue {
     QString name; // empty for the key's default value

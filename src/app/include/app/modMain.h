@@ -4,12 +4,12 @@
 
 #include <memory>
 
-namespace uc {
+namespace uc::platform {
 class MessageBoxes;
-namespace ui {
+}
+namespace uc::ui {
 class frmMain;
 }
-} // namespace uc
 
 namespace uc::app {
 
@@ -60,7 +60,7 @@ struct RunningProgram {
 // user allows only one (and then returns null, having created no window and written
 // nothing), else creates the main window, reports a failed load with the error box,
 // and shows the window.
-std::unique_ptr<RunningProgram> Main(MessageBoxes& boxes);
+std::unique_ptr<RunningProgram> Main(platform::MessageBoxes& boxes);
 
 // From here on a crash of the closing process leaves no core dump.
 void SetExitErrorMode();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Artwork.h"
-#include "StoredValues.h"
-#include "UnitList.h"
 #include "convert/AppError.h"
 #include "convert/ConversionEngine.h"
-#include "convert/StoredRounding.h"
+#include "stored/StoredRounding.h"
+#include "ui/main/Artwork.h"
+#include "ui/main/StoredValues.h"
+#include "ui/main/UnitList.h"
 
 #include <QString>
 #include <QWidget>
@@ -17,7 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace uc {
+namespace uc::platform {
 class MessageBoxes;
 }
 
@@ -37,7 +37,7 @@ class frmMain : public QWidget {
 public:
     // `boxes` shows every message of the window. `exitRoutine` runs when the window
     // closes and again when it is destroyed.
-    frmMain(MessageBoxes& boxes, std::function<void()> exitRoutine);
+    frmMain(platform::MessageBoxes& boxes, std::function<void()> exitRoutine);
     ~frmMain() override;
 
     // The load sequence, run once before the window is first shown. A stored value that
@@ -92,10 +92,10 @@ private:
     void ConvertClick();
     void RunConversion();
 
-    MessageBoxes& boxes_;
+    platform::MessageBoxes& boxes_;
     std::function<void()> exitRoutine_;
     convert::ConversionEngine engine_;
-    convert::StoredRounding rounding_;
+    stored::StoredRounding rounding_;
     Backdrop background_;
     bool iconGiven_ = false;
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "ucversion.h"
-
 #include <QString>
 
 namespace uc {
-
 struct AppError;
+}
 
-// The caption of the main window and of every message box.
-using version::kProgramTitle;
+namespace uc::platform {
 
 enum class MessageIcon { Error = 16, Information = 64 };
 
@@ -25,4 +22,4 @@ public:
 // The error box: the critical icon and ErrorBoxText().
 void ShowErrorBox(MessageBoxes& boxes, const AppError& error);
 
-} // namespace uc
+} // namespace uc::platform

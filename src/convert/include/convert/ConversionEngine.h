@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppError.h"
-#include "Category.h"
+#include "convert/AppError.h"
+#include "convert/Category.h"
 
 #include <QString>
 #include <QStringView>
@@ -9,17 +9,23 @@
 #include <array>
 #include <optional>
 
-namespace uc {
-
-class MessageBoxes;
-
-namespace convert {
+namespace uc::convert {
 
 // Answers, at each conversion, whether results are rounded to four decimals.
 class RoundingPreference {
 public:
     virtual ~RoundingPreference() = default;
     virtual bool RoundResults() const = 0;
+};
+
+// A fixed answer, for callers that decide rounding themselves.
+class FixedRounding final : public RoundingPreference {
+public:
+    explicit FixedRounding(bool round) : round_(round) {}
+    bool RoundResults() const override { return round_; }
+
+private:
+    bool round_;
 };
 
 // What one conversion did to the result box.
@@ -112,11 +118,4 @@ private:
     TemperatureState temperature_;
 };
 
-// The dispatcher as the window calls it: converts, shows the error box on failure,
-// and returns the new text of the result box, or nothing when it keeps its text.
-std::optional<QString> RunConversion(ConversionEngine& engine, QStringView categoryId,
-                                     QStringView fromUnit, QStringView toUnit, QStringView quantity,
-                                     const RoundingPreference& rounding, MessageBoxes& boxes);
-
-} // namespace convert
-} // namespace uc
+} // namespace uc::convert

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 
 #include <QString>
 
@@ -10,10 +10,10 @@ namespace uc::app {
 // number, a tab and the text with its line breaks written as "\r" and "\n". Lets a
 // test that starts the real program read what it would have shown without anything
 // waiting for a click.
-class MessageLog final : public MessageBoxes {
+class MessageLog final : public platform::MessageBoxes {
 public:
     explicit MessageLog(QString path) : path_(std::move(path)) {}
-    void Show(MessageIcon icon, const QString& text) override;
+    void Show(platform::MessageIcon icon, const QString& text) override;
 
 private:
     QString path_;

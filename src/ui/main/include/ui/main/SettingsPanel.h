@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoredValues.h"
+#include "ui/main/StoredValues.h"
 
 #include "convert/AppError.h"
 

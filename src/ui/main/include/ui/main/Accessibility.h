@@ -3,6 +3,7 @@
 namespace uc::ui {
 
 class CategoryMenu;
+class ConverterPanel;
 class frmMain;
 
 // Makes the window readable for screen readers and other assistive tools: installs the
@@ -15,6 +16,6 @@ class frmMain;
 // resources one with a pop-up menu; only the unit slots in use, each labelled by its
 // list's frame; the About window's links as links described by their addresses. Every
 // mouse-only control answers "press".
-void SetUpAccessibility(frmMain& window, CategoryMenu& menu);
+void SetUpAccessibility(frmMain& window, CategoryMenu& menu, ConverterPanel& converter);
 
 } // namespace uc::ui

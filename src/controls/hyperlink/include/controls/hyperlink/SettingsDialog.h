@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Settings.h"
+#include "controls/hyperlink/Settings.h"
 
 #include <QDialog>
 #include <QList>

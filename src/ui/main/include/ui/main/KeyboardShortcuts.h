@@ -6,6 +6,7 @@
 namespace uc::ui {
 
 class CategoryMenu;
+class SettingsPanel;
 class Toolbar;
 class frmMain;
 
@@ -26,6 +27,7 @@ QList<QKeySequence> SettingsPanelKeys();
 // place with its first item highlighted; the settings keys open the settings panel; F1
 // opens the About window; Ctrl+Q closes the window as its close button does. Enter
 // presses the focused push button, as Space does.
-void AddKeyboardShortcuts(frmMain& window, CategoryMenu& menu, Toolbar& toolbar);
+void AddKeyboardShortcuts(frmMain& window, CategoryMenu& menu, Toolbar& toolbar,
+                          SettingsPanel& settings);
 
 } // namespace uc::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Category.h"
+#include "convert/Category.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "convert/Category.h"
 
-#include "FrameBox.h"
+#include "ui/main/FrameBox.h"
 #include <QRadioButton>
 #include <QString>
 

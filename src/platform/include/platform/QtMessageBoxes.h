@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppError.h"
+#include "convert/AppError.h"
 
 #include <QChar>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColorValue.h"
+#include "controls/hyperlink/ColorValue.h"
 #include "convert/AppError.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegistryDocument.h"
+#include "prefs/RegistryDocument.h"
 
 #include <QString>
 

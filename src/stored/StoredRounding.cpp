@@ -1,11 +1,11 @@
-#include "StoredRounding.h"
+#include "stored/StoredRounding.h"
 
 #include "prefs/Preferences.h"
 
-namespace uc::convert {
+namespace uc::stored {
 
 bool StoredRounding::RoundResults() const {
     return prefs::ReadPreference(prefs::kRoundResult) != QStringLiteral("0");
 }
 
-} // namespace uc::convert
+} // namespace uc::stored

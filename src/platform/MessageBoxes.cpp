@@ -1,0 +1,11 @@
+#include "platform/MessageBoxes.h"
+
+#include "convert/AppError.h"
+
+namespace uc::platform {
+
+void ShowErrorBox(MessageBoxes& boxes, const AppError& error) {
+    boxes.Show(MessageIcon::Error, ErrorBoxText(error));
+}
+
+} // namespace uc::platform

@@ -1,0 +1,683 @@
+// The document as text: the REGEDIT4 file that Parse() reads and Serialize() writes.
+#include "prefs/RegistryDocument.h"
+
+#include "prefs/FoldedHash.h"
+#include "prefs/TextEncodings.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace uc::prefs {
+
+namespace {
+
+constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
+constexpr QByteArrayView kUtf16LeMark("\xFF\xFE");
+
+// The file as UTF-8, and its encoding: UTF-16 or UTF-8 after a byte-order mark; without
+// one, UTF-8 when it is valid UTF-8, else Windows-1251. A file that is UTF-8 already is
+// not copied: `storage` holds the text only when it had to be converted.
+QByteArrayView DecodeFile(QByteArrayView bytes, QByteArray& storage, FileForm::Encoding& encoding) {
+    if (bytes.startsWith(kUtf16LeMark)) {
+        encoding = FileForm::Encoding::Utf16Le;
+        storage = FromUtf16Le(bytes.sliced(2)).toUtf8();
+        return storage;
+    }
+    if (bytes.startsWith(kUtf8Mark)) {
+        encoding = FileForm::Encoding::Utf8WithBom;
+        return bytes.sliced(3);
+    }
+    if (bytes.isValidUtf8()) {
+        encoding = FileForm::Encoding::Utf8;
+        return bytes;
+    }
+    encoding = FileForm::Encoding::Windows1251;
+    storage = FromWindows1251(bytes);
+    return storage;
+}
+
+// UTF-8 text as a file in `encoding`, or nothing when the encoding cannot hold it.
+std::optional<QByteArray> EncodeFile(QByteArray utf8, FileForm::Encoding encoding) {
+    switch (encoding) {
+    case FileForm::Encoding::Utf8:
+        return utf8;
+    case FileForm::Encoding::Utf8WithBom:
+        return kUtf8Mark.toByteArray() + utf8;
+    case FileForm::Encoding::Utf16Le:
+        return kUtf16LeMark.toByteArray() + ToUtf16Le(QString::fromUtf8(utf8));
+    case FileForm::Encoding::Windows1251: {
+        std::optional<QByteArray> bytes = ToWindows1251(QString::fromUtf8(utf8));
+        // Text that happens to be valid UTF-8 would be read back as UTF-8.
+        if (!bytes || bytes->isValidUtf8()) {
+            return std::nullopt;
+        }
+        return bytes;
+    }
+    }
+    return std::nullopt;
+}
+
+// ---- Writing ----
+
+void AppendHexByte(QByteArray& out, unsigned char byte) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    out.append(kDigits[byte >> 4]);
+    out.append(kDigits[byte & 0xF]);
+}
+
+bool IsControl(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// The control characters but NUL, for strcspn(), which stops at a NUL anyway. Scanning
+// with the C library leaves these loops out of a fuzzing build's instrumentation.
+constexpr std::array<char, 33> kControls = [] {
+    std::array<char, 33> controls{};
+    for (int i = 1; i < 0x20; ++i) {
+        controls[std::size_t(i - 1)] = static_cast<char>(i);
+    }
+    controls[31] = '\x7F';
+    return controls;
+}();
+
+// What AppendQuoted() escapes but NUL: backslash, quote and control characters but tab.
+constexpr std::array<char, 34> kEscaped = [] {
+    std::array<char, 34> escaped{'\\', '"'};
+    std::size_t n = 2;
+    for (const char c : kControls) {
+        if (c != '\t' && c != '\0') {
+            escaped[n++] = c;
+        }
+    }
+    return escaped;
+}();
+
+// A quoted name or text: backslash and quote escaped as regedit does, a line break as
+// \n or \r as Wine's regedit writes it, so that no line break ever enters the file. A tab
+// stays as it is; any other control character, which only a value name can hold
+// here, is written as \xHH.
+void AppendQuoted(QByteArray& out, const QByteArray& utf8) {
+    out.append('"');
+    const char* next = utf8.constData();
+    const char* const end = next + utf8.size();
+    while (next < end) {
+        const std::size_t plain = std::strcspn(next, kEscaped.data());
+        out.append(next, std::min<qsizetype>(qsizetype(plain), end - next));
+        next += plain;
+        if (next >= end) {
+            break;
+        }
+        const char ch = *next++;
+        if (ch == '\\' || ch == '"') {
+            out.append('\\');
+            out.append(ch);
+        } else if (ch == '\n') {
+            out.append("\\n");
+        } else if (ch == '\r') {
+            out.append("\\r");
+        } else {
+            out.append("\\x");
+            AppendHexByte(out, static_cast<unsigned char>(ch));
+        }
+    }
+    out.append('"');
+}
+
+// Hex data, wrapped as regedit does: a line goes on after a comma and a backslash once
+// it is past 76 columns, the next one indented by two.
+void AppendHexData(QByteArray& out, const QByteArray& data, qsizetype lineStart,
+                   QByteArrayView lineEnd) {
+    const QByteArray hex = data.toHex(','); // "aa,bb,cc": three characters a byte
+    qsizetype column = out.size() - lineStart;
+    for (qsizetype done = 0; done < data.size();) {
+        const qsizetype fit = std::min(column > 76 ? 1 : (76 - column) / 3 + 1, data.size() - done);
+        out.append(QByteArrayView(hex).sliced(done * 3, fit * 3 - 1));
+        done += fit;
+        if (done < data.size()) {
+            out.append(",\\");
+            out.append(lineEnd);
+            out.append("  ");
+            column = 2;
+        }
+    }
+}
+
+// Text data that regedit reads back unchanged from a quoted text: valid UTF-8 without
+// control characters (a NUL among them).
+bool FitsInQuotes(const QByteArray& data) {
+    return data.isValidUtf8() &&
+           std::strcspn(data.constData(), kControls.data()) == std::size_t(data.size());
+}
+
+// The bytes of hex(1) data in the file's form: UTF-16LE in a version 5 file, the file's
+// code page in a Windows-1251 REGEDIT4 file, the bytes themselves in any other. Nothing
+// when the form cannot hold the text.
+std::optional<QByteArray> TextAsHex(const QByteArray& data, const FileForm& form) {
+    if (form.header == FileForm::Header::Version5) {
+        if (!data.isValidUtf8()) {
+            return std::nullopt;
+        }
+        return ToUtf16Le(TextFromUtf8(data));
+    }
+    if (form.encoding == FileForm::Encoding::Windows1251) {
+        if (!data.isValidUtf8()) {
+            return std::nullopt;
+        }
+        return ToWindows1251(TextFromUtf8(data));
+    }
+    return data;
+}
+
+bool AppendValue(QByteArray& out, const RegistryValue& value, const FileForm& form,
+                 QByteArrayView lineEnd) {
+    const qsizetype lineStart = out.size();
+    if (value.name.isEmpty()) {
+        out.append('@');
+    } else {
+        AppendQuoted(out, value.name.toUtf8());
+    }
+    out.append('=');
+    if (value.type == kTypeText && FitsInQuotes(value.data)) {
+        AppendQuoted(out, value.data);
+    } else if (value.type == kTypeNumber && value.data.size() == 4) {
+        const auto* b = reinterpret_cast<const unsigned char*>(value.data.constData());
+        const std::uint32_t number =
+            b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t(b[3]) << 24);
+        out.append("dword:");
+        out.append(QByteArray::number(number, 16).rightJustified(8, '0'));
+    } else if (value.type == kTypeText) {
+        const std::optional<QByteArray> bytes = TextAsHex(value.data, form);
+        if (!bytes) {
+            return false;
+        }
+        out.append("hex(1):");
+        AppendHexData(out, *bytes, lineStart, lineEnd);
+    } else {
+        if (value.type == kTypeBinary) {
+            out.append("hex:");
+        } else {
+            out.append("hex(");
+            out.append(QByteArray::number(value.type, 16));
+            out.append("):");
+        }
+        AppendHexData(out, value.data, lineStart, lineEnd);
+    }
+    out.append(lineEnd);
+    return true;
+}
+
+// The whole file in `form`, or nothing when the form cannot hold the document.
+std::optional<QByteArray> Render(const std::vector<RegistryKey>& keys, const FileForm& form) {
+    const QByteArrayView lineEnd = form.crlf ? QByteArrayView("\r\n") : QByteArrayView("\n");
+    QByteArray out(form.header == FileForm::Header::Version5
+                       ? "Windows Registry Editor Version 5.00"
+                       : "REGEDIT4");
+    out.append(lineEnd);
+    for (const RegistryKey& key : keys) {
+        out.append(lineEnd);
+        out.append('[');
+        out.append(key.path.toUtf8());
+        out.append(']');
+        out.append(lineEnd);
+        for (const RegistryValue& value : key.values) {
+            if (!AppendValue(out, value, form, lineEnd)) {
+                return std::nullopt;
+            }
+        }
+    }
+    return EncodeFile(std::move(out), form.encoding);
+}
+
+// ---- Reading ----
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// Reads a quoted text starting at `pos` (on the opening quote). Leaves `pos` after the
+// closing quote. \\ and \" are escapes, as in regedit, and so are \n and \r, as Wine's
+// regedit writes a line break; \xHH is a control character, as this program once wrote
+// it. Any other backslash stands for itself, as regedit reads it. The text is a part of
+// the line, or, where escapes made it differ, held in `storage`.
+std::optional<QByteArrayView> ReadQuoted(QByteArrayView line, qsizetype& pos, QByteArray& storage) {
+    if (pos >= line.size() || line[pos] != '"') {
+        return std::nullopt;
+    }
+    ++pos;
+    qsizetype quote = line.indexOf('"', pos);
+    qsizetype backslash = line.indexOf('\\', pos);
+    if (quote >= 0 && (backslash < 0 || quote < backslash)) {
+        const QByteArrayView text = line.sliced(pos, quote - pos);
+        pos = quote + 1;
+        return text;
+    }
+    storage.clear();
+    while (quote >= 0) {
+        if (backslash < 0 || quote < backslash) {
+            storage.append(line.sliced(pos, quote - pos));
+            pos = quote + 1;
+            return QByteArrayView(storage);
+        }
+        storage.append(line.sliced(pos, backslash - pos));
+        pos = backslash;
+        const char next = pos + 1 < line.size() ? line[pos + 1] : '\0';
+        if (next == '\\' || next == '"') {
+            storage.append(next);
+            pos += 2;
+        } else if (next == 'n' || next == 'r') {
+            storage.append(next == 'n' ? '\n' : '\r');
+            pos += 2;
+        } else if (next == 'x' && pos + 3 < line.size() && HexValue(line[pos + 2]) >= 0 &&
+                   HexValue(line[pos + 3]) >= 0 &&
+                   IsControl(static_cast<unsigned char>(HexValue(line[pos + 2]) * 16 +
+                                                        HexValue(line[pos + 3])))) {
+            storage.append(
+                static_cast<char>(HexValue(line[pos + 2]) * 16 + HexValue(line[pos + 3])));
+            pos += 4;
+        } else {
+            storage.append('\\');
+            pos += 1;
+        }
+        if (quote < pos) {
+            quote = line.indexOf('"', pos);
+        }
+        backslash = line.indexOf('\\', pos);
+    }
+    return std::nullopt; // no closing quote
+}
+
+std::optional<QByteArray> ReadHexBytes(QByteArrayView text) {
+    QByteArray out;
+    int digits = 0;
+    int current = 0;
+    for (const char ch : text) {
+        if (ch == ',') {
+            if (digits == 0) {
+                return std::nullopt;
+            }
+            out.append(static_cast<char>(current));
+            digits = 0;
+            current = 0;
+        } else if (ch == ' ' || ch == '\t') {
+            continue;
+        } else {
+            const int v = HexValue(ch);
+            if (v < 0 || digits == 2) {
+                return std::nullopt;
+            }
+            current = current * 16 + v;
+            ++digits;
+        }
+    }
+    if (digits > 0) {
+        out.append(static_cast<char>(current));
+    } else if (!out.isEmpty()) {
+        return std::nullopt; // trailing comma
+    }
+    return out;
+}
+
+bool IsBlank(char c) {
+    // NUL bytes count as blank: a file system may leave a run of them after a crash.
+    return c == ' ' || c == '\t' || c == '\r' || c == '\0';
+}
+
+QByteArrayView Trimmed(QByteArrayView v) {
+    while (!v.isEmpty() && IsBlank(v.front())) {
+        v = v.sliced(1);
+    }
+    while (!v.isEmpty() && IsBlank(v.back())) {
+        v.chop(1);
+    }
+    return v;
+}
+
+// The data of a value line without a comment after it (" ; note"), trimmed. Only for
+// data that holds no quotes.
+QByteArrayView WithoutComment(QByteArrayView data) {
+    const qsizetype semicolon = data.indexOf(';');
+    return semicolon < 0 ? data : Trimmed(data.first(semicolon));
+}
+
+// The file's lines, one after the other. LF, CR LF and a lone CR all end a line, so that
+// a file from any system reads.
+class LineReader {
+public:
+    explicit LineReader(QByteArrayView text) : text_(text) {}
+
+    bool AtEnd() const { return pos_ >= text_.size(); }
+
+    QByteArrayView Next() {
+        const qsizetype start = pos_;
+        if (lineFeed_ < start) {
+            lineFeed_ = text_.indexOf('\n', start);
+            if (lineFeed_ < 0) {
+                lineFeed_ = text_.size();
+            }
+        }
+        qsizetype end = lineFeed_;
+        const qsizetype carriageReturn = text_.sliced(start, end - start).indexOf('\r');
+        if (carriageReturn >= 0) {
+            end = start + carriageReturn;
+        }
+        pos_ = end + 1;
+        crlf_ = end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n';
+        if (crlf_) {
+            ++pos_;
+        }
+        return text_.sliced(start, end - start);
+    }
+
+    // Whether the line that Next() returned last ended with CR LF.
+    bool EndedWithCrLf() const { return crlf_; }
+
+private:
+    QByteArrayView text_;
+    qsizetype pos_ = 0;
+    qsizetype lineFeed_ = -1; // the next LF at or after pos_, or the end
+    bool crlf_ = false;
+};
+
+// True for a value line whose data is in hex form, the only form that may go on over
+// several lines.
+bool IsHexValueLine(QByteArrayView line) {
+    qsizetype pos = 0;
+    if (line.startsWith('@')) {
+        pos = 1;
+    } else if (QByteArray storage; !ReadQuoted(line, pos, storage)) {
+        return false;
+    }
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) {
+        ++pos;
+    }
+    return pos < line.size() && line[pos] == '=' && Trimmed(line.sliced(pos + 1)).startsWith("hex");
+}
+
+// The values of every key read so far, by key and name, so that a file with many values,
+// or one that comes back to a key many times, reads in linear time. A deleted value is
+// only marked while the file is read, and dropped at the end.
+class ValueIndex {
+public:
+    explicit ValueIndex(std::vector<RegistryKey>& keys) : keys_(keys) {}
+
+    void Set(std::size_t key, const QString& name, std::uint32_t type, QByteArray data) {
+        const std::uint64_t hash = ValueSlotHash(key, name);
+        const std::uint32_t found = Find(key, name, hash);
+        if (found != HashIndex::kNone) {
+            RegistryValue& value = keys_[key].values[slots_[found].value];
+            value.type = type;
+            value.data = std::move(data);
+            return;
+        }
+        std::vector<RegistryValue>& values = keys_[key].values;
+        values.push_back(RegistryValue{name, type, std::move(data)});
+        slots_.push_back(Slot{key, values.size() - 1});
+        index_.Insert(hash, static_cast<std::uint32_t>(slots_.size() - 1));
+    }
+
+    void Delete(std::size_t key, const QString& name) {
+        const std::uint64_t hash = ValueSlotHash(key, name);
+        const std::uint32_t found = Find(key, name, hash);
+        if (found != HashIndex::kNone) {
+            deleted_.push_back(slots_[found]);
+            index_.Remove(hash, found);
+        }
+    }
+
+    // Drops the deleted values, keeping the others in their order.
+    void DropDeleted() {
+        std::sort(deleted_.begin(), deleted_.end(), [](const Slot& a, const Slot& b) {
+            return a.key != b.key ? a.key < b.key : a.value < b.value;
+        });
+        for (std::size_t next = 0; next < deleted_.size();) {
+            const std::size_t key = deleted_[next].key;
+            std::vector<RegistryValue>& values = keys_[key].values;
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                if (next < deleted_.size() && deleted_[next].key == key &&
+                    deleted_[next].value == i) {
+                    ++next;
+                    continue;
+                }
+                if (kept != i) {
+                    values[kept] = std::move(values[i]);
+                }
+                ++kept;
+            }
+            values.resize(kept);
+        }
+    }
+
+private:
+    struct Slot {
+        std::size_t key;
+        std::size_t value;
+    };
+
+    std::uint32_t Find(std::size_t key, QStringView name, std::uint64_t hash) const {
+        return index_.Find(hash, [&](std::uint32_t slot) {
+            return slots_[slot].key == key &&
+                   SamePath(keys_[key].values[slots_[slot].value].name, name);
+        });
+    }
+
+    std::vector<RegistryKey>& keys_;
+    std::vector<Slot> slots_;
+    HashIndex index_;
+    std::vector<Slot> deleted_;
+};
+
+struct ParsedValue {
+    QString name;
+    std::uint32_t type = 0;
+    QByteArray data;
+    bool deletion = false;
+};
+
+// hex(1) data is text in the file's form: see TextAsHex().
+std::optional<ParsedValue> ParseValueLine(QByteArrayView line, const FileForm& form) {
+    ParsedValue result;
+    qsizetype pos = 0;
+    if (line.startsWith('@')) {
+        pos = 1;
+    } else {
+        QByteArray storage;
+        const std::optional<QByteArrayView> name = ReadQuoted(line, pos, storage);
+        if (!name) {
+            return std::nullopt;
+        }
+        result.name = TextFromUtf8(*name);
+    }
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) {
+        ++pos;
+    }
+    if (pos >= line.size() || line[pos] != '=') {
+        return std::nullopt;
+    }
+    QByteArrayView data = Trimmed(line.sliced(pos + 1));
+    if (data.startsWith('"')) {
+        qsizetype at = 0;
+        QByteArray storage;
+        const std::optional<QByteArrayView> text = ReadQuoted(data, at, storage);
+        const QByteArrayView rest = Trimmed(data.sliced(at));
+        if (!text || !(rest.isEmpty() || rest.startsWith(';'))) {
+            return std::nullopt;
+        }
+        result.type = kTypeText;
+        result.data = text->toByteArray();
+        return result;
+    }
+    data = WithoutComment(data);
+    if (data == QByteArrayView("-")) {
+        result.deletion = true;
+        return result;
+    }
+    if (data.startsWith("dword:")) {
+        const QByteArrayView digits = data.sliced(6);
+        if (digits.isEmpty() || digits.size() > 8) {
+            return std::nullopt;
+        }
+        std::uint32_t number = 0;
+        for (const char ch : digits) {
+            const int v = HexValue(ch);
+            if (v < 0) {
+                return std::nullopt;
+            }
+            number = number * 16 + static_cast<std::uint32_t>(v);
+        }
+        result.type = kTypeNumber;
+        for (int i = 0; i < 4; ++i) {
+            result.data.append(static_cast<char>((number >> (8 * i)) & 0xFF));
+        }
+        return result;
+    }
+    QByteArrayView hex;
+    if (data.startsWith("hex:")) {
+        result.type = kTypeBinary;
+        hex = data.sliced(4);
+    } else if (data.startsWith("hex(")) {
+        const qsizetype close = data.indexOf(')');
+        if (close < 5 || close > 12 || close + 1 >= data.size() || data[close + 1] != ':') {
+            return std::nullopt;
+        }
+        std::uint32_t type = 0;
+        for (const char ch : data.sliced(4, close - 4)) {
+            const int v = HexValue(ch);
+            if (v < 0) {
+                return std::nullopt;
+            }
+            type = type * 16 + static_cast<std::uint32_t>(v);
+        }
+        result.type = type;
+        hex = data.sliced(close + 2);
+    } else {
+        return std::nullopt;
+    }
+    std::optional<QByteArray> bytes = ReadHexBytes(hex);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    if (result.type == kTypeText && form.header == FileForm::Header::Version5) {
+        *bytes = FromUtf16Le(*bytes).toUtf8();
+    } else if (result.type == kTypeText && form.encoding == FileForm::Encoding::Windows1251) {
+        *bytes = FromWindows1251(*bytes);
+    }
+    result.data = std::move(*bytes);
+    return result;
+}
+
+} // namespace
+
+std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
+    RegistryDocument document;
+    FileForm& form = document.form_;
+    QByteArray converted;
+    LineReader lines(DecodeFile(raw, converted, form.encoding));
+    ValueIndex values(document.keys_);
+    constexpr std::size_t kNoKey = SIZE_MAX;
+    std::size_t current = kNoKey; // the key that value lines go to
+    bool inDeletedKey = false;
+    bool sawHeader = false;
+
+    while (!lines.AtEnd()) {
+        QByteArray joined;
+        QByteArrayView line = Trimmed(lines.Next());
+        // Hex data may continue on the next lines after a trailing backslash.
+        if (line.endsWith('\\') && IsHexValueLine(line)) {
+            joined = line.chopped(1).toByteArray();
+            while (!lines.AtEnd()) {
+                const QByteArrayView next = Trimmed(lines.Next());
+                if (next.endsWith('\\')) {
+                    joined.append(next.chopped(1));
+                } else {
+                    joined.append(next);
+                    break;
+                }
+            }
+            line = joined;
+        }
+
+        if (line.isEmpty() || line.startsWith(';')) {
+            continue;
+        }
+        if (!sawHeader) {
+            // Without its header the file is no registry file at all.
+            if (line.compare("Windows Registry Editor Version 5.00", Qt::CaseInsensitive) == 0) {
+                form.header = FileForm::Header::Version5;
+            } else if (line.compare("REGEDIT4", Qt::CaseInsensitive) != 0) {
+                return std::nullopt;
+            }
+            form.crlf = lines.EndedWithCrLf();
+            sawHeader = true;
+            continue;
+        }
+        // From here on, as regedit does, a line that cannot be read is passed over and
+        // counted, and so are the values of a key line that cannot be read.
+        if (line.startsWith('[')) {
+            current = kNoKey;
+            inDeletedKey = false;
+            if (!line.endsWith(']') || line.size() < 3) {
+                ++document.skippedLines_;
+                continue;
+            }
+            QByteArrayView path = line.sliced(1, line.size() - 2);
+            if (path.startsWith('-')) {
+                inDeletedKey = true;
+                continue;
+            }
+            QString name = QString::fromUtf8(path);
+            if (!IsValidKeyPath(name)) {
+                ++document.skippedLines_;
+                continue;
+            }
+            current = document.CreateKeyFrom(std::move(name));
+            continue;
+        }
+        if (inDeletedKey) {
+            continue;
+        }
+        std::optional<ParsedValue> value = ParseValueLine(line, form);
+        if (!value || current == kNoKey) {
+            ++document.skippedLines_;
+        } else if (value->deletion) {
+            values.Delete(current, value->name);
+        } else {
+            values.Set(current, value->name, value->type, std::move(value->data));
+        }
+    }
+    if (!sawHeader) {
+        return std::nullopt;
+    }
+    values.DropDeleted();
+    return document;
+}
+
+QByteArray RegistryDocument::Serialize() const {
+    // A form that cannot hold everything gives way to UTF-8, which holds any name and
+    // text; and, for text data that is not UTF-8, to REGEDIT4, whose hex(1) holds any
+    // bytes.
+    FileForm utf8 = form_;
+    utf8.encoding = FileForm::Encoding::Utf8;
+    FileForm plain = utf8;
+    plain.header = FileForm::Header::Regedit4;
+    for (const FileForm& form : {form_, utf8}) {
+        if (std::optional<QByteArray> text = Render(keys_, form)) {
+            return std::move(*text);
+        }
+    }
+    return Render(keys_, plain).value_or(QByteArray());
+}
+
+} // namespace uc::prefs

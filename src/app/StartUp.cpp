@@ -2,14 +2,23 @@
 
 #include "ui/main/FontFamilies.h"
 
+#include <system_error>
+
 namespace uc::app {
 
 StartUp::StartUp(int argc, const char* const* argv)
     : StartUp(argc, argv, [this] { fonts_ = ReadFontConfiguration(); }) {}
 
 StartUp::StartUp(int argc, const char* const* argv, WarmUp warmUp)
-    : platform_(ChoosePlatform(PlatformEnvironment::Current(argc, argv))),
-      warmUp_(std::move(warmUp)) {}
+    : platform_(ChoosePlatform(PlatformEnvironment::Current(argc, argv))) {
+    try {
+        warmUp_ = std::thread(warmUp);
+    } catch (const std::system_error&) {
+        // At the limit of threads the program still starts: the fonts are read here
+        // instead, before the application object rather than beside it.
+        warmUp();
+    }
+}
 
 StartUp::~StartUp() {
     Join();

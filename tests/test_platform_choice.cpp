@@ -1,39 +1,16 @@
 // Which windowing platform the program asks Qt for in each kind of desktop session, that
 // the choice never outlives the start-up nor changes while the font warm-up thread runs,
-// and on which platforms the window may trust its own place on the screen. Every thread
-// of this program is started through the pthread_create below, which refuses while a
-// test asks it to.
+// and on which platforms the window may trust its own place on the screen.
 
 #include "app/PlatformChoice.h"
 #include "app/StartUp.h"
 #include "platform/WindowPlacement.h"
+#include "support/RefusedThreads.h"
 
-#include <QScopeGuard>
 #include <QTest>
 
-#include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <thread>
-
-#include <dlfcn.h>
-#include <pthread.h>
-
-namespace {
-
-std::atomic<bool> g_refuseThreads{false};
-
-} // namespace
-
-extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes,
-                              void* (*start)(void*), void* argument) noexcept {
-    if (g_refuseThreads) {
-        return EAGAIN; // as at the limit of threads or processes
-    }
-    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
-    static const auto next = reinterpret_cast<Create>(::dlsym(RTLD_NEXT, "pthread_create"));
-    return next(thread, attributes, start, argument);
-}
 
 using uc::app::ChoosePlatform;
 using uc::app::PlatformEnvironment;
@@ -184,8 +161,7 @@ void PlatformChoiceTest::warmUpWithoutAThread() {
     QByteArray during;
     const char* argv[] = {"unitconverter"};
     {
-        g_refuseThreads = true;
-        const auto allow = qScopeGuard([] { g_refuseThreads = false; });
+        const uc::test::RefusedThreads refused;
         uc::app::StartUp startUp(1, argv, [&] { during = qgetenv("QT_QPA_PLATFORM"); });
         startUp.ApplicationMade();
     }

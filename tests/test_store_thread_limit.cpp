@@ -1,10 +1,9 @@
 // The store on a system that starts no more threads: a write that has to wait for
 // another writer's lock cannot start its waiting thread, and is dropped as one that
 // waited too long is, without an exception and without keeping a file open.
-// Every thread of this program is started through the pthread_create below, which
-// refuses while a test asks it to.
 
 #include "prefs/Preferences.h"
+#include "support/RefusedThreads.h"
 #include "support/TemporaryStore.h"
 
 #include <QDir>
@@ -13,19 +12,13 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <atomic>
-#include <cerrno>
-#include <dlfcn.h>
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 using namespace uc;
 
 namespace {
-
-std::atomic<bool> g_refuseThreads{false};
 
 qsizetype OpenFileCount() {
     return QDir(QStringLiteral("/proc/self/fd"))
@@ -34,16 +27,6 @@ qsizetype OpenFileCount() {
 }
 
 } // namespace
-
-extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes,
-                              void* (*start)(void*), void* argument) noexcept {
-    if (g_refuseThreads) {
-        return EAGAIN; // as at the limit of threads or processes
-    }
-    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
-    static const auto next = reinterpret_cast<Create>(::dlsym(RTLD_NEXT, "pthread_create"));
-    return next(thread, attributes, start, argument);
-}
 
 class StoreThreadLimitTest : public QObject {
     Q_OBJECT
@@ -61,8 +44,7 @@ private slots:
 
         const qsizetype openFiles = OpenFileCount();
         {
-            g_refuseThreads = true;
-            const auto allow = qScopeGuard([] { g_refuseThreads = false; });
+            const test::RefusedThreads refused;
             prefs::WritePreference(prefs::kTopMost, u"1"_qs);
         }
         QCOMPARE(OpenFileCount(), openFiles);

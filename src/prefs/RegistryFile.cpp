@@ -3,6 +3,7 @@
 #include "prefs/FileIo.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,6 +15,7 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <syslog.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -21,6 +23,8 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <random>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -70,19 +74,21 @@ enum class FileState {
     Unusable, // anything else: not a regular file, not readable, an I/O error
 };
 
-// Reads the file at `path`, following links. Only a regular file is ever opened: a
-// FIFO would block the open, and opening a device node can act on the device. The
-// open does not block even if the path is swapped for a FIFO after the check, and the
-// descriptor is checked again.
-FileState ReadStoreFile(const std::string& path, QByteArray& out, struct stat& st) {
+// Reads the file `name` in the folder `dir`, following a link unless `noFollow`. Only a
+// regular file is ever opened: a FIFO would block the open, and opening a device node
+// can act on the device. The open does not block even if the name is swapped for a FIFO
+// after the check, and the descriptor is checked again.
+FileState ReadStoreFile(int dir, const std::string& name, bool noFollow, QByteArray& out,
+                        struct stat& st) {
     out.clear();
-    if (::stat(path.c_str(), &st) != 0) {
+    if (::fstatat(dir, name.c_str(), &st, noFollow ? AT_SYMLINK_NOFOLLOW : 0) != 0) {
         return errno == ENOENT ? FileState::Missing : FileState::Unusable;
     }
     if (!S_ISREG(st.st_mode)) {
         return FileState::Unusable;
     }
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0);
+    Fd fd(::openat(dir, name.c_str(), flags));
     if (fd.get() < 0) {
         return errno == ENOENT ? FileState::Missing : FileState::Unusable;
     }
@@ -113,16 +119,10 @@ void ChownIfAble(int fd, uid_t uid, gid_t gid) {
     [[maybe_unused]] const int ignored = ::fchown(fd, uid, gid);
 }
 
-// Gives what root makes in a folder to the folder's owner: root working on a user's
-// store (sudo that keeps HOME) must not leave the user a file or folder of root's.
-void GiveToFolderOwner(int fd, const std::string& folder) {
-    struct stat st {};
-    if (::geteuid() == 0 && ::stat(folder.c_str(), &st) == 0) {
-        ChownIfAble(fd, st.st_uid, st.st_gid);
-    }
-}
-
-// Creates `path` and its missing parents, each private to its owner.
+// Creates `path` and its missing parents, each private to its owner. What root makes in
+// a user's folder (sudo that keeps HOME) is given to that folder's owner, so that the
+// user is not left a folder of root's; only a folder that this call has just made, and
+// opened without following a link, is ever handed over.
 bool MakePrivateDirs(const QString& path) {
     if (QFileInfo(path).isDir()) {
         return true;
@@ -134,11 +134,69 @@ bool MakePrivateDirs(const QString& path) {
     if (::mkdir(Native(path).c_str(), 0700) != 0) {
         return errno == EEXIST;
     }
-    Fd made(::open(Native(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (made.get() >= 0) {
-        GiveToFolderOwner(made.get(), Native(parent));
+    Fd made(::open(Native(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    struct stat above {};
+    if (made.get() >= 0 && ::geteuid() == 0 && ::fstat(made.get(), &st) == 0 &&
+        st.st_uid == ::geteuid() && ::stat(Native(parent).c_str(), &above) == 0) {
+        ChownIfAble(made.get(), above.st_uid, above.st_gid);
     }
     return true;
+}
+
+// The folder that holds the store, as the store works in it. When the process's user is
+// not the folder's owner (root under sudo that keeps HOME), the folder is someone else's
+// ground: no link in it is followed, and only files of the folder's owner that nobody
+// else may write count as the store. The folder itself may not be a link then either:
+// a link that the user made would lead root anywhere.
+struct StoreFolder {
+    Fd fd;
+    uid_t owner = 0;
+    gid_t group = 0;
+    bool guarded = false;
+};
+
+bool OpenStoreFolder(const std::string& path, StoreFolder& folder) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        return false;
+    }
+    folder.guarded = st.st_uid != ::geteuid();
+    folder.owner = st.st_uid;
+    folder.group = st.st_gid;
+    const int noFollow = folder.guarded ? O_NOFOLLOW : 0;
+    folder.fd.reset(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | noFollow));
+    if (folder.fd.get() < 0) {
+        return false;
+    }
+    struct stat opened {};
+    // The folder that was opened is the one that was looked at, not one swapped in.
+    return !folder.guarded || (::fstat(folder.fd.get(), &opened) == 0 &&
+                               opened.st_dev == st.st_dev && opened.st_ino == st.st_ino);
+}
+
+// Whether a file found in a guarded folder may be the store: a regular file of the
+// folder's owner, with one name, that no one else may write. Anything else could be a
+// link to a file outside, or a file that someone else can make root read.
+bool Trusted(const struct stat& st, const StoreFolder& folder) {
+    return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == folder.owner &&
+           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Says once in the process for each store and reason, on standard error and in the system log, that
+// the store was left alone and why: a refused store loses no value, but no write lands either.
+void SayRefused(const std::string& path, const char* why) {
+    static std::mutex mutex;
+    static std::set<std::string> said;
+    const std::lock_guard<std::mutex> guard(mutex);
+    if (said.insert(path + '\n' + why).second) {
+        const QString text =
+            QStringLiteral("quillmore-unit-converter: the settings store's file %1 is "
+                           "refused and left as it is: %2")
+                .arg(QFile::decodeName(path.c_str()), QLatin1String(why));
+        qWarning().noquote() << text;
+        ::syslog(LOG_USER | LOG_WARNING, "%s", text.toUtf8().constData());
+    }
 }
 
 // Whether a write may replace the file: the user may write it, and its mode lets
@@ -265,33 +323,68 @@ bool LockDirectory(int fd) {
 
 // Under the lock no other writer is active, so any temporary file left in the folder
 // belongs to a writer that died.
-void RemoveStaleTemporaries(const std::string& dir) {
-    DIR* d = ::opendir(dir.c_str());
+void RemoveStaleTemporaries(int dir) {
+    const int listed = ::fcntl(dir, F_DUPFD_CLOEXEC, 0);
+    DIR* d = listed < 0 ? nullptr : ::fdopendir(listed);
     if (d == nullptr) {
+        if (listed >= 0) {
+            ::close(listed);
+        }
         return;
     }
+    ::rewinddir(d);
     while (const dirent* entry = ::readdir(d)) {
         if (std::string_view(entry->d_name).starts_with(kTempPrefix)) {
-            ::unlinkat(::dirfd(d), entry->d_name, 0);
+            ::unlinkat(dir, entry->d_name, 0);
         }
     }
     ::closedir(d);
 }
 
+// Makes a new file of `prefix` and a random ending in the folder, never through a link
+// and never a file that was there before. -1 when that fails.
+int CreateNew(int dir, const std::string& prefix, std::string& name) {
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix;
+        for (int i = 0; i < 8; ++i) {
+            name += kLetters[random() % (sizeof kLetters - 1)];
+        }
+        const int fd =
+            ::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
 // Keeps a copy of the file, private to the file's owner.
-bool KeepBrokenCopy(const std::string& target, const QByteArray& bytes, const struct stat& old) {
+bool KeepBrokenCopy(int dir, const std::string& name, const QByteArray& bytes,
+                    const struct stat& old) {
     const std::string stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")).toStdString();
-    const std::string backup = target + ".broken-" + stamp;
-    Fd fd(::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    const std::string backup = name + ".broken-" + stamp;
+    Fd fd(
+        ::openat(dir, backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    // A file just made, so handing it over cannot hand over anything else.
     if (fd.get() >= 0 && ::geteuid() == 0) {
         ChownIfAble(fd.get(), old.st_uid, old.st_gid);
     }
     if (fd.get() < 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
-        ::unlink(backup.c_str());
+        if (fd.get() >= 0) {
+            ::unlinkat(dir, backup.c_str(), 0);
+        }
         return false;
     }
     return true;
+}
+
+std::string BaseName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 QString HomeDirectory() {
@@ -331,16 +424,52 @@ QString StoreFilePath() {
 }
 
 int OpenInStoreDirectory(const QString& name) {
-    const QString folder = StoreDirectory();
-    MakePrivateDirs(folder);
-    const std::string path = Native(folder + QLatin1Char('/') + name);
+    const QString folderPath = StoreDirectory();
+    MakePrivateDirs(folderPath);
+    StoreFolder folder;
+    if (!OpenStoreFolder(Native(folderPath), folder)) {
+        return -1;
+    }
+    const std::string file = Native(name);
     constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+    if (!folder.guarded) {
+        // Beside the store's target, as the write lock: config folders that share one
+        // store through links share what sits beside it.
+        Fd dir(::open(DirectoryOf(WriteTarget(Native(StoreFilePath()))).c_str(),
+                      O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const int at = dir.get() >= 0 ? dir.get() : folder.fd.get();
+        const int fd = ::openat(at, file.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+        return fd >= 0 ? fd : ::openat(at, file.c_str(), O_RDONLY | kFlags);
+    }
+    // Someone else's folder: a file made here is handed to the folder's owner, and only
+    // a file just made; one that was there is used only as the plain file it should be.
+    int fd = ::openat(folder.fd.get(), file.c_str(),
+                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | kFlags, 0600);
     if (fd >= 0) {
-        GiveToFolderOwner(fd, Native(folder));
+        ChownIfAble(fd, folder.owner, folder.group);
         return fd;
     }
-    return ::open(path.c_str(), O_RDONLY | kFlags);
+    if (errno != EEXIST) {
+        return -1;
+    }
+    const std::string shown = Native(folderPath + QLatin1Char('/') + name);
+    fd = ::openat(folder.fd.get(), file.c_str(), O_RDWR | O_NOFOLLOW | kFlags);
+    if (fd < 0) {
+        fd = ::openat(folder.fd.get(), file.c_str(), O_RDONLY | O_NOFOLLOW | kFlags);
+    }
+    if (fd < 0) {
+        if (errno == ELOOP) {
+            SayRefused(shown, "it is a link, which is not followed in a folder of another user");
+        }
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        SayRefused(shown, "it is not a plain file with a single name");
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 RegistryFile::RegistryFile(QString path) : path_(std::move(path)) {}
@@ -348,7 +477,12 @@ RegistryFile::RegistryFile(QString path) : path_(std::move(path)) {}
 RegistryDocument RegistryFile::Read() const {
     QByteArray bytes;
     struct stat st {};
-    if (ReadStoreFile(Native(path_), bytes, st) != FileState::Read) {
+    StoreFolder folder;
+    const std::string path = Native(path_);
+    if (!OpenStoreFolder(DirectoryOf(path), folder) ||
+        ReadStoreFile(folder.fd.get(), BaseName(path), folder.guarded, bytes, st) !=
+            FileState::Read ||
+        (folder.guarded && !Trusted(st, folder))) {
         return {};
     }
     std::optional<RegistryDocument> document = RegistryDocument::Parse(bytes);
@@ -356,39 +490,69 @@ RegistryDocument RegistryFile::Read() const {
 }
 
 bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) {
-    const QString folder = QFileInfo(path_).absolutePath();
-    if (!MakePrivateDirs(folder)) {
+    const QString folderPath = QFileInfo(path_).absolutePath();
+    if (!MakePrivateDirs(folderPath)) {
         return false;
     }
-    // The lock is taken in the folder where the file really is, where the temporary file
-    // is written too: two config folders whose store links to one file exclude each
-    // other, and neither takes the other's temporary file for a dead writer's. The link
-    // is followed again under the lock, in case it changed meanwhile.
-    std::string target = WriteTarget(Native(path_));
+    const std::string path = Native(QFileInfo(path_).absoluteFilePath());
+    StoreFolder folder;
+    if (!OpenStoreFolder(Native(folderPath), folder)) {
+        return false;
+    }
+    // The folder where the file really is: its lock is the store's, and the temporary
+    // file is written there. Two config folders whose store links to one file exclude
+    // each other, and neither takes the other's temporary file for a dead writer's. The
+    // link is followed again under the lock, in case it changed meanwhile. In a guarded
+    // folder no link is followed at all: the store is the name in the folder.
+    std::string target = path;
     Fd lock;
-    for (int attempt = 0;; ++attempt) {
-        lock.reset(::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.guarded) {
+        lock.reset(::fcntl(folder.fd.get(), F_DUPFD_CLOEXEC, 0));
         if (lock.get() < 0 || !LockDirectory(lock.get())) {
             return false;
         }
-        std::string now = WriteTarget(Native(path_));
-        if (now == target) {
-            break;
+    } else {
+        target = WriteTarget(path);
+        for (int attempt = 0;; ++attempt) {
+            lock.reset(::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (lock.get() < 0 || !LockDirectory(lock.get())) {
+                return false;
+            }
+            std::string now = WriteTarget(path);
+            if (now == target) {
+                break;
+            }
+            if (attempt == 2) {
+                return false;
+            }
+            target = std::move(now);
         }
-        if (attempt == 2) {
-            return false;
-        }
-        target = std::move(now);
     }
-    const std::string targetDir = DirectoryOf(target);
+    const int dir = lock.get();
+    const std::string name = BaseName(target);
 
     QByteArray bytes;
     struct stat old {};
-    const FileState state = ReadStoreFile(target, bytes, old);
+    const FileState state = ReadStoreFile(dir, name, folder.guarded, bytes, old);
+    if (folder.guarded && state != FileState::Missing) {
+        struct stat st {};
+        const bool isLink =
+            ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+        if (isLink) {
+            SayRefused(path, "it is a link, which is not followed in a folder of another user");
+            return false;
+        }
+        if (state == FileState::Read && !Trusted(old, folder)) {
+            SayRefused(path, "it has other links, another owner than its folder, or others "
+                             "may write it");
+            return false;
+        }
+    }
     // A file that cannot be read, or is no regular file, is left as it is: replacing it
     // would lose every value it holds, or a device. So is a file that may not be
     // written, which the rename could otherwise replace.
-    if (state == FileState::Unusable || (state == FileState::Read && !MayReplace(target, old))) {
+    if (state == FileState::Unusable ||
+        (state == FileState::Read && !MayReplace(DirectoryOf(target) + "/" + name, old))) {
         return false;
     }
     RegistryDocument document;
@@ -405,33 +569,32 @@ bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) 
     if (!change(document)) {
         return true;
     }
-    if (keepAside && !KeepBrokenCopy(target, bytes, old)) {
+    if (keepAside && !KeepBrokenCopy(dir, name, bytes, old)) {
         return false;
     }
 
-    RemoveStaleTemporaries(targetDir);
-    std::string temp = targetDir + "/" + kTempPrefix + "XXXXXX";
-    Fd out(::mkstemp(temp.data()));
+    RemoveStaleTemporaries(dir);
+    std::string temp;
+    Fd out(CreateNew(dir, kTempPrefix, temp));
     if (out.get() < 0) {
         return false;
     }
+    // The temporary file was just made, so giving it an owner gives nothing else away.
     bool owned = true;
     if (state == FileState::Read) {
         owned = TakeOver(out.get(), old);
-    } else {
-        GiveToFolderOwner(out.get(), targetDir);
+    } else if (folder.guarded) {
+        ChownIfAble(out.get(), folder.owner, folder.group);
     }
     const bool written =
         owned && WriteAll(out.get(), document.Serialize()) && ::fsync(out.get()) == 0;
-    if (::close(out.release()) != 0 || !written || ::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
+    if (::close(out.release()) != 0 || !written ||
+        ::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) {
+        ::unlinkat(dir, temp.c_str(), 0);
         return false;
     }
     // Make the rename itself durable.
-    Fd dir(::open(targetDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) {
-        ::fsync(dir.get());
-    }
+    ::fsync(dir);
     return true;
 }
 

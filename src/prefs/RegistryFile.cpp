@@ -569,6 +569,10 @@ bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) 
     if (!change(document)) {
         return true;
     }
+    // A rewrite in another encoding than the file's keeps the file as it was, too.
+    FileForm form;
+    const QByteArray text = document.Serialize(&form);
+    keepAside = keepAside || (state == FileState::Read && !(form == document.form()));
     if (keepAside && !KeepBrokenCopy(dir, name, bytes, old)) {
         return false;
     }
@@ -586,8 +590,7 @@ bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) 
     } else if (folder.guarded) {
         ChownIfAble(out.get(), folder.owner, folder.group);
     }
-    const bool written =
-        owned && WriteAll(out.get(), document.Serialize()) && ::fsync(out.get()) == 0;
+    const bool written = owned && WriteAll(out.get(), text) && ::fsync(out.get()) == 0;
     if (::close(out.release()) != 0 || !written ||
         ::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) {
         ::unlinkat(dir, temp.c_str(), 0);

@@ -17,10 +17,46 @@ namespace {
 constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
 constexpr QByteArrayView kUtf16LeMark("\xFF\xFE");
 
+// Whether the bytes that are not ASCII mostly make valid UTF-8 sequences: a UTF-8 file
+// with a stray byte of another encoding still is UTF-8, while Windows-1251 text hardly
+// ever forms a valid sequence.
+bool MostlyUtf8(QByteArrayView bytes) {
+    qsizetype valid = 0;
+    qsizetype invalid = 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        if (b[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = b[i] >= 0xC2 && b[i] <= 0xDF   ? 2
+                           : b[i] >= 0xE0 && b[i] <= 0xEF ? 3
+                           : b[i] >= 0xF0 && b[i] <= 0xF4 ? 4
+                                                          : 0;
+        bool ok = length > 0 && i + length <= size;
+        for (int k = 1; ok && k < length; ++k) {
+            ok = (b[i + k] & 0xC0) == 0x80;
+        }
+        if (ok) {
+            valid += length;
+            i += length;
+        } else {
+            ++invalid;
+            ++i;
+        }
+    }
+    return valid > invalid;
+}
+
 // The file as UTF-8, and its encoding: UTF-16 or UTF-8 after a byte-order mark; without
-// one, UTF-8 when it is valid UTF-8, else Windows-1251. A file that is UTF-8 already is
-// not copied: `storage` holds the text only when it had to be converted.
-QByteArrayView DecodeFile(QByteArrayView bytes, QByteArray& storage, FileForm::Encoding& encoding) {
+// one, UTF-8 when most of its text is valid UTF-8, else Windows-1251. One bad byte never
+// decides the encoding of the whole file: in a file that is mostly UTF-8, `badLines`
+// says that lines that are not valid UTF-8 are bad lines. A file that is UTF-8 already
+// is not copied: `storage` holds the text only when it had to be converted.
+QByteArrayView DecodeFile(QByteArrayView bytes, QByteArray& storage, FileForm::Encoding& encoding,
+                          bool& badLines) {
+    badLines = false;
     if (bytes.startsWith(kUtf16LeMark)) {
         encoding = FileForm::Encoding::Utf16Le;
         storage = FromUtf16Le(bytes.sliced(2)).toUtf8();
@@ -28,10 +64,12 @@ QByteArrayView DecodeFile(QByteArrayView bytes, QByteArray& storage, FileForm::E
     }
     if (bytes.startsWith(kUtf8Mark)) {
         encoding = FileForm::Encoding::Utf8WithBom;
+        badLines = !bytes.isValidUtf8();
         return bytes.sliced(3);
     }
-    if (bytes.isValidUtf8()) {
+    if (bytes.isValidUtf8() || MostlyUtf8(bytes)) {
         encoding = FileForm::Encoding::Utf8;
+        badLines = !bytes.isValidUtf8();
         return bytes;
     }
     encoding = FileForm::Encoding::Windows1251;
@@ -210,13 +248,20 @@ bool AppendValue(QByteArray& out, const RegistryValue& value, const FileForm& fo
 }
 
 // The whole file in `form`, or nothing when the form cannot hold the document.
-std::optional<QByteArray> Render(const std::vector<RegistryKey>& keys, const FileForm& form) {
+// Keys that are only the parents of others are implied by their subkeys' lines, as in
+// regedit's exports: `written` says which keys get a line.
+std::optional<QByteArray> Render(const std::vector<RegistryKey>& keys,
+                                 const std::vector<bool>& written, const FileForm& form) {
     const QByteArrayView lineEnd = form.crlf ? QByteArrayView("\r\n") : QByteArrayView("\n");
     QByteArray out(form.header == FileForm::Header::Version5
                        ? "Windows Registry Editor Version 5.00"
                        : "REGEDIT4");
     out.append(lineEnd);
-    for (const RegistryKey& key : keys) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!written[i]) {
+            continue;
+        }
+        const RegistryKey& key = keys[i];
         out.append(lineEnd);
         out.append('[');
         out.append(key.path.toUtf8());
@@ -251,7 +296,10 @@ int HexValue(char c) {
 // regedit writes a line break; \xHH is a control character, as this program once wrote
 // it. Any other backslash stands for itself, as regedit reads it. The text is a part of
 // the line, or, where escapes made it differ, held in `storage`.
-std::optional<QByteArrayView> ReadQuoted(QByteArrayView line, qsizetype& pos, QByteArray& storage) {
+// `lineBreakEscape`, when given, is set when \n, \r or \xHH was read: a text that holds
+// what they stand for is written back in hex(1), no longer as it was typed.
+std::optional<QByteArrayView> ReadQuoted(QByteArrayView line, qsizetype& pos, QByteArray& storage,
+                                         bool* lineBreakEscape = nullptr) {
     if (pos >= line.size() || line[pos] != '"') {
         return std::nullopt;
     }
@@ -279,6 +327,9 @@ std::optional<QByteArrayView> ReadQuoted(QByteArrayView line, qsizetype& pos, QB
         } else if (next == 'n' || next == 'r') {
             storage.append(next == 'n' ? '\n' : '\r');
             pos += 2;
+            if (lineBreakEscape != nullptr) {
+                *lineBreakEscape = true;
+            }
         } else if (next == 'x' && pos + 3 < line.size() && HexValue(line[pos + 2]) >= 0 &&
                    HexValue(line[pos + 3]) >= 0 &&
                    IsControl(static_cast<unsigned char>(HexValue(line[pos + 2]) * 16 +
@@ -286,6 +337,9 @@ std::optional<QByteArrayView> ReadQuoted(QByteArrayView line, qsizetype& pos, QB
             storage.append(
                 static_cast<char>(HexValue(line[pos + 2]) * 16 + HexValue(line[pos + 3])));
             pos += 4;
+            if (lineBreakEscape != nullptr) {
+                *lineBreakEscape = true;
+            }
         } else {
             storage.append('\\');
             pos += 1;
@@ -484,6 +538,8 @@ struct ParsedValue {
     std::uint32_t type = 0;
     QByteArray data;
     bool deletion = false;
+    // The line is read differently from how a rewrite writes it back.
+    bool rewritten = false;
 };
 
 // hex(1) data is text in the file's form: see TextAsHex().
@@ -510,7 +566,7 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line, const FileForm& f
     if (data.startsWith('"')) {
         qsizetype at = 0;
         QByteArray storage;
-        const std::optional<QByteArrayView> text = ReadQuoted(data, at, storage);
+        const std::optional<QByteArrayView> text = ReadQuoted(data, at, storage, &result.rewritten);
         const QByteArrayView rest = Trimmed(data.sliced(at));
         if (!text || !(rest.isEmpty() || rest.startsWith(';'))) {
             return std::nullopt;
@@ -584,21 +640,30 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
     RegistryDocument document;
     FileForm& form = document.form_;
     QByteArray converted;
-    LineReader lines(DecodeFile(raw, converted, form.encoding));
+    bool badLines = false;
+    LineReader lines(DecodeFile(raw, converted, form.encoding, badLines));
     ValueIndex values(document.keys_);
     constexpr std::size_t kNoKey = SIZE_MAX;
     std::size_t current = kNoKey; // the key that value lines go to
     bool inDeletedKey = false;
     bool sawHeader = false;
+    // A key line that ended the hex data before it, to be read next.
+    std::optional<QByteArrayView> pending;
 
-    while (!lines.AtEnd()) {
+    while (pending || !lines.AtEnd()) {
         QByteArray joined;
-        QByteArrayView line = Trimmed(lines.Next());
-        // Hex data may continue on the next lines after a trailing backslash.
+        QByteArrayView line = pending ? *pending : Trimmed(lines.Next());
+        pending.reset();
+        // Hex data may continue on the next lines after a trailing backslash, but never
+        // into a key line.
         if (line.endsWith('\\') && IsHexValueLine(line)) {
             joined = line.chopped(1).toByteArray();
             while (!lines.AtEnd()) {
                 const QByteArrayView next = Trimmed(lines.Next());
+                if (next.startsWith('[')) {
+                    pending = next;
+                    break;
+                }
                 if (next.endsWith('\\')) {
                     joined.append(next.chopped(1));
                 } else {
@@ -609,7 +674,12 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
             line = joined;
         }
 
-        if (line.isEmpty() || line.startsWith(';')) {
+        if (line.isEmpty()) {
+            continue;
+        }
+        // A rewrite drops comments: they count among the lines it would lose.
+        if (line.startsWith(';')) {
+            ++document.skippedLines_;
             continue;
         }
         if (!sawHeader) {
@@ -624,16 +694,20 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
             continue;
         }
         // From here on, as regedit does, a line that cannot be read is passed over and
-        // counted, and so are the values of a key line that cannot be read.
+        // counted, and so are the values of a key line that cannot be read. In a UTF-8
+        // file a line that is not UTF-8 cannot be read.
+        const bool readable = !badLines || line.isValidUtf8();
         if (line.startsWith('[')) {
             current = kNoKey;
             inDeletedKey = false;
-            if (!line.endsWith(']') || line.size() < 3) {
+            if (!readable || !line.endsWith(']') || line.size() < 3) {
                 ++document.skippedLines_;
                 continue;
             }
             QByteArrayView path = line.sliced(1, line.size() - 2);
             if (path.startsWith('-')) {
+                // A key deletion, and the values under it, which a rewrite drops.
+                ++document.skippedLines_;
                 inDeletedKey = true;
                 continue;
             }
@@ -646,12 +720,20 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
             continue;
         }
         if (inDeletedKey) {
+            ++document.skippedLines_;
             continue;
         }
-        std::optional<ParsedValue> value = ParseValueLine(line, form);
+        std::optional<ParsedValue> value =
+            readable ? ParseValueLine(line, form) : std::optional<ParsedValue>();
         if (!value || current == kNoKey) {
             ++document.skippedLines_;
-        } else if (value->deletion) {
+            continue;
+        }
+        // A value deletion is kept by the rewrite, which leaves the value out.
+        if (value->rewritten) {
+            ++document.skippedLines_;
+        }
+        if (value->deletion) {
             values.Delete(current, value->name);
         } else {
             values.Set(current, value->name, value->type, std::move(value->data));
@@ -664,20 +746,39 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
     return document;
 }
 
-QByteArray RegistryDocument::Serialize() const {
-    // A form that cannot hold everything gives way to UTF-8, which holds any name and
-    // text; and, for text data that is not UTF-8, to REGEDIT4, whose hex(1) holds any
-    // bytes.
+QByteArray RegistryDocument::Serialize(FileForm* used) const {
+    // A key without values whose line the next key's implies is left out: reading the
+    // next key's line makes it again, with the same name and in the same place. So a
+    // key is written when it holds values or has no subkeys, as in regedit's exports.
+    std::vector<bool> written(keys_.size(), true);
+    for (std::size_t i = 0; i + 1 < keys_.size(); ++i) {
+        const QString& next = keys_[i + 1].path;
+        const QString& path = keys_[i].path;
+        written[i] = !keys_[i].values.empty() || next.size() <= path.size() ||
+                     next[path.size()] != QLatin1Char('\\') || !next.startsWith(path) ||
+                     next.indexOf(QLatin1Char('\\'), path.size() + 1) >= 0;
+    }
+    // A form that cannot hold everything gives way: a code page to UTF-16LE version 5,
+    // the form regedit imports with any character; then to UTF-8, which holds any name
+    // and text; and, for text data that is not UTF-8, to REGEDIT4, whose hex(1) holds
+    // any bytes.
+    FileForm unicode = form_;
+    unicode.header = FileForm::Header::Version5;
+    unicode.encoding = FileForm::Encoding::Utf16Le;
     FileForm utf8 = form_;
     utf8.encoding = FileForm::Encoding::Utf8;
     FileForm plain = utf8;
     plain.header = FileForm::Header::Regedit4;
-    for (const FileForm& form : {form_, utf8}) {
-        if (std::optional<QByteArray> text = Render(keys_, form)) {
+    const bool codePage = form_.encoding == FileForm::Encoding::Windows1251;
+    for (const FileForm& form : {form_, codePage ? unicode : utf8, utf8, plain}) {
+        if (std::optional<QByteArray> text = Render(keys_, written, form)) {
+            if (used != nullptr) {
+                *used = form;
+            }
             return std::move(*text);
         }
     }
-    return Render(keys_, plain).value_or(QByteArray());
+    return {};
 }
 
 } // namespace uc::prefs

@@ -12,7 +12,9 @@
 #include <QStringDecoder>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace uc;
 using namespace uc::prefs;
@@ -73,6 +75,8 @@ private slots:
     void formsAreKept_data();
     void formsAreKept();
     void seesChangesMadeByOthers();
+    void keptDocumentSeesEveryChange_data();
+    void keptDocumentSeesEveryChange();
     void symlinkedStoreKeepsItsLink();
     void documentRoundTrip();
 };
@@ -676,6 +680,64 @@ void StoreTest::seesChangesMadeByOthers() {
     bytes.replace("\"RoundResult\"=\"1\"", "\"RoundResult\"=\"0\"");
     WriteFile(store.filePath(), bytes); // as a text editor would
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"RoundResult"_qs), u"0"_qs);
+}
+
+namespace {
+
+enum class Change { Rename, RenameWithOldTime, InPlaceWithTimeRestored };
+
+// Sets a file's modification time to `seconds` after the epoch.
+bool SetTime(const QString& path, time_t seconds) {
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+void StoreTest::keptDocumentSeesEveryChange_data() {
+    QTest::addColumn<Change>("change");
+    QTest::newRow("replaced by rename, same size") << Change::Rename;
+    QTest::newRow("replaced by a file with the old time") << Change::RenameWithOldTime;
+    QTest::newRow("rewritten in place, time put back") << Change::InPlaceWithTimeRestored;
+}
+
+// The parsed store is kept between reads, and given again while the file stays the
+// same; a change of any kind, even one of the same size that keeps the time, is seen.
+void StoreTest::keptDocumentSeesEveryChange() {
+    QFETCH(Change, change);
+    test::TemporaryStore store;
+    const QString path = store.filePath();
+    const auto text = [](int i) {
+        return "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n\"A\"=\"" + QByteArray::number(i) + "\"\n";
+    };
+    WriteFile(path, text(0));
+    QVERIFY(SetTime(path, 1000000000)); // long settled: the kept document is trusted
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"A"_qs), u"0"_qs);
+    const RegistryFile file(path);
+    const std::shared_ptr<const RegistryDocument> first = file.Snapshot();
+    QCOMPARE(file.Snapshot().get(), first.get()); // not parsed again
+    for (int i = 1; i < 10; ++i) {
+        switch (change) {
+        case Change::Rename:
+        case Change::RenameWithOldTime: {
+            const QString next = path + u".next"_qs;
+            WriteFile(next, text(i));
+            if (change == Change::RenameWithOldTime) {
+                QVERIFY(SetTime(next, 1000000000));
+            }
+            QVERIFY(::rename(QFile::encodeName(next).constData(),
+                             QFile::encodeName(path).constData()) == 0);
+            break;
+        }
+        case Change::InPlaceWithTimeRestored:
+            WriteFile(path, text(i));
+            QVERIFY(SetTime(path, 1000000000));
+            break;
+        }
+        QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"A"_qs), QString::number(i));
+    }
 }
 
 void StoreTest::symlinkedStoreKeepsItsLink() {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -21,6 +22,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -183,20 +185,24 @@ bool Trusted(const struct stat& st, const StoreFolder& folder) {
            (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// Says once in the process for each store and reason, on standard error and in the system log, that
-// the store was left alone and why: a refused store loses no value, but no write lands either.
-void SayRefused(const std::string& path, const char* why) {
+// Says `text` once in the process for each `key`, on standard error and in the system
+// log: what made the store leave a write undone, where nothing else would tell.
+void SayOnce(const std::string& key, const QString& text) {
     static std::mutex mutex;
     static std::set<std::string> said;
     const std::lock_guard<std::mutex> guard(mutex);
-    if (said.insert(path + '\n' + why).second) {
-        const QString text =
-            QStringLiteral("quillmore-unit-converter: the settings store's file %1 is "
-                           "refused and left as it is: %2")
-                .arg(QFile::decodeName(path.c_str()), QLatin1String(why));
-        qWarning().noquote() << text;
-        ::syslog(LOG_USER | LOG_WARNING, "%s", text.toUtf8().constData());
+    if (said.insert(key).second) {
+        const QString line = QStringLiteral("quillmore-unit-converter: ") + text;
+        qWarning().noquote() << line;
+        ::syslog(LOG_USER | LOG_WARNING, "%s", line.toUtf8().constData());
     }
+}
+
+// A refused store loses no value, but no write lands either.
+void SayRefused(const std::string& path, const char* why) {
+    SayOnce(path + '\n' + why,
+            QStringLiteral("the settings store's file %1 is refused and left as it is: %2")
+                .arg(QFile::decodeName(path.c_str()), QLatin1String(why)));
 }
 
 // Whether a write may replace the file: the user may write it, and its mode lets
@@ -265,11 +271,22 @@ thread_local std::optional<std::chrono::steady_clock::time_point> t_waitDeadline
 // a helper thread and is given up after a while, so that a copy of the program stopped
 // while it holds the lock can never hang this one: the write is then dropped, and if
 // the helper gets the lock later it lets go of it at once.
-bool LockDirectory(int fd) {
+//
+// A file system that refuses locks (NFS without a lock manager) drops every write: the
+// first one says so, rather than drop them unseen.
+bool LockDirectory(int fd, const std::string& folder) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         return true;
     }
     if (errno != EWOULDBLOCK) {
+        const int error = errno;
+        if (error != EINTR) {
+            SayOnce(folder + "\nlock",
+                    QStringLiteral("the settings store's folder %1 refuses its write lock (%2): "
+                                   "settings are not written there")
+                        .arg(QFile::decodeName(folder.c_str()),
+                             QString::fromLocal8Bit(std::strerror(error))));
+        }
         return false;
     }
     auto deadline = std::chrono::steady_clock::now() + kStoreLockWait;
@@ -474,19 +491,94 @@ int OpenInStoreDirectory(const QString& name) {
 
 RegistryFile::RegistryFile(QString path) : path_(std::move(path)) {}
 
-RegistryDocument RegistryFile::Read() const {
-    QByteArray bytes;
-    struct stat st {};
-    StoreFolder folder;
+namespace {
+
+// The last document parsed from each store file, with what identifies the file it came
+// from. A write replaces the file by rename, so any change shows in the device, inode,
+// size or modification time (and the change time, which no one can set back); the time, though,
+// only moves in the file system's ticks, and an inode may be reused, so a copy parsed within a tick
+// or so of the file's last change is not trusted: the next read parses the file again, as git does
+// for an index entry that is racily clean.
+struct CachedDocument {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified {};
+    struct timespec changed {};
+    std::shared_ptr<const RegistryDocument> document;
+};
+
+constexpr std::chrono::milliseconds kTimestampTicks{100};
+
+bool SameFile(const CachedDocument& cached, const struct stat& st) {
+    return cached.device == st.st_dev && cached.inode == st.st_ino && cached.size == st.st_size &&
+           cached.modified.tv_sec == st.st_mtim.tv_sec &&
+           cached.modified.tv_nsec == st.st_mtim.tv_nsec &&
+           cached.changed.tv_sec == st.st_ctim.tv_sec &&
+           cached.changed.tv_nsec == st.st_ctim.tv_nsec;
+}
+
+// Whether the file was last changed well before `now`, so that any later change has a
+// later modification time.
+bool SettledBefore(const struct stat& st, const struct timespec& now) {
+    const auto ns = [](const struct timespec& t) {
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    return ns(st.st_mtim) + kTimestampTicks < ns(now);
+}
+
+std::mutex g_cacheMutex;
+std::map<std::string, CachedDocument> g_cache;
+
+const std::shared_ptr<const RegistryDocument>& EmptyDocument() {
+    static const auto empty = std::make_shared<const RegistryDocument>();
+    return empty;
+}
+
+} // namespace
+
+std::shared_ptr<const RegistryDocument> RegistryFile::Snapshot() const {
     const std::string path = Native(path_);
-    if (!OpenStoreFolder(DirectoryOf(path), folder) ||
-        ReadStoreFile(folder.fd.get(), BaseName(path), folder.guarded, bytes, st) !=
-            FileState::Read ||
-        (folder.guarded && !Trusted(st, folder))) {
-        return {};
+    StoreFolder folder;
+    if (!OpenStoreFolder(DirectoryOf(path), folder)) {
+        return EmptyDocument();
     }
-    std::optional<RegistryDocument> document = RegistryDocument::Parse(bytes);
-    return document ? std::move(*document) : RegistryDocument();
+    const std::string name = BaseName(path);
+    struct stat st {};
+    if (::fstatat(folder.fd.get(), name.c_str(), &st, folder.guarded ? AT_SYMLINK_NOFOLLOW : 0) !=
+        0) {
+        return EmptyDocument();
+    }
+    {
+        const std::lock_guard<std::mutex> guard(g_cacheMutex);
+        const auto found = g_cache.find(path);
+        if (found != g_cache.end() && SameFile(found->second, st) &&
+            (!folder.guarded || Trusted(st, folder))) {
+            return found->second.document;
+        }
+    }
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    QByteArray bytes;
+    if (ReadStoreFile(folder.fd.get(), name, folder.guarded, bytes, st) != FileState::Read ||
+        (folder.guarded && !Trusted(st, folder))) {
+        return EmptyDocument();
+    }
+    std::optional<RegistryDocument> parsed = RegistryDocument::Parse(bytes);
+    auto document =
+        parsed ? std::make_shared<const RegistryDocument>(std::move(*parsed)) : EmptyDocument();
+    const std::lock_guard<std::mutex> guard(g_cacheMutex);
+    if (SettledBefore(st, now)) {
+        g_cache[path] =
+            CachedDocument{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, document};
+    } else {
+        g_cache.erase(path);
+    }
+    return document;
+}
+
+RegistryDocument RegistryFile::Read() const {
+    return *Snapshot();
 }
 
 bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) {
@@ -508,14 +600,14 @@ bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) 
     Fd lock;
     if (folder.guarded) {
         lock.reset(::fcntl(folder.fd.get(), F_DUPFD_CLOEXEC, 0));
-        if (lock.get() < 0 || !LockDirectory(lock.get())) {
+        if (lock.get() < 0 || !LockDirectory(lock.get(), Native(folderPath))) {
             return false;
         }
     } else {
         target = WriteTarget(path);
         for (int attempt = 0;; ++attempt) {
             lock.reset(::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            if (lock.get() < 0 || !LockDirectory(lock.get())) {
+            if (lock.get() < 0 || !LockDirectory(lock.get(), DirectoryOf(target))) {
                 return false;
             }
             std::string now = WriteTarget(path);

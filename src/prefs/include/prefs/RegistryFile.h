@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace uc::prefs {
@@ -29,6 +30,12 @@ public:
     // The stored document. A missing or unreadable file, or one without the registry
     // file's header, reads as empty; lines that cannot be read are passed over.
     RegistryDocument Read() const;
+
+    // The stored document as Read() gives it, without copying it. The document parsed
+    // last is kept in memory and given again for as long as the file's device, inode,
+    // size and modification time (to the nanosecond) stay the same, so every change to
+    // the file is seen while an unchanged file is parsed only once.
+    std::shared_ptr<const RegistryDocument> Snapshot() const;
 
     // Applies `change` to the current document and replaces the file. `change` returns
     // false when it changed nothing, and then nothing is written. A file that the

@@ -1,7 +1,7 @@
 #include "prefs/Registry.h"
 
+#include "TextEncodings_p.h"
 #include "prefs/RegistryFile.h"
-#include "prefs/TextEncodings.h"
 
 namespace uc::prefs {
 

@@ -66,7 +66,8 @@ enum class Plant {
     StoreMode0666,
     StoreMode0660,
     StoreMode0620,
-    StoreOfRoot, // registry.reg in the user's folder, but root's
+    StoreOfRoot,     // registry.reg in the user's folder, but root's
+    FolderLinkedOut, // the store's folder: a link to a folder of root's
 };
 
 } // namespace
@@ -166,6 +167,7 @@ void StoreLinksTest::rootTouchesNothingOutside_data() {
     QTest::newRow("registry.reg of mode 0660") << Plant::StoreMode0660 << true;
     QTest::newRow("registry.reg of mode 0620") << Plant::StoreMode0620 << true;
     QTest::newRow("registry.reg of root's") << Plant::StoreOfRoot << true;
+    QTest::newRow("store folder links to root's folder") << Plant::FolderLinkedOut << true;
 }
 
 // Root (sudo that keeps HOME, as CI runs the suite) opens the lock and writes a value in
@@ -209,10 +211,21 @@ void StoreLinksTest::rootTouchesNothingOutside() {
     case Plant::StoreOfRoot:
         QVERIFY(WriteFile(storePath, kStoreText));
         break;
+    case Plant::FolderLinkedOut:
+        // Root's own folder, holding root's store: the outside file.
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile::rename(outside, outsideDir.path() + u"/registry.reg"_qs));
+        QVERIFY(QFile::link(outsideDir.path() + u"/registry.reg"_qs, outside));
+        QVERIFY(QFile::link(outsideDir.path(), folder));
+        break;
     }
     // Everything in the config home becomes the user's but the outside file, and links
     // are handed over themselves, never their targets.
-    for (const QString& path : {store.configHome(), folder, lockPath, storePath}) {
+    const QStringList handedOver =
+        plant == Plant::FolderLinkedOut
+            ? QStringList{store.configHome(), folder}
+            : QStringList{store.configHome(), folder, lockPath, storePath};
+    for (const QString& path : handedOver) {
         struct stat st {};
         const bool planted = ::lstat(Native(path).constData(), &st) == 0;
         if (planted && (!S_ISREG(st.st_mode) || st.st_nlink == 1)) {
@@ -230,6 +243,8 @@ void StoreLinksTest::rootTouchesNothingOutside() {
         QVERIFY(::chown(Native(storePath).constData(), 0, 0) == 0);
     }
     const QByteArray outsideBefore = Describe(outside);
+    const QStringList outsideEntries =
+        QDir(outsideDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const QByteArray storeBefore = Describe(storePath);
 
     if (refused) {
@@ -251,6 +266,9 @@ void StoreLinksTest::rootTouchesNothingOutside() {
     QVERIFY(writer.waitForFinished(10000));
 
     QCOMPARE(Describe(outside), outsideBefore);
+    QCOMPARE(
+        QDir(outsideDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        outsideEntries);
     if (refused) {
         QCOMPARE(Describe(storePath), storeBefore);
         QVERIFY2(writer.readAllStandardError().contains("refus"),

@@ -97,9 +97,20 @@ int OpenInStoreDirectory(const QString& name) {
         // store through links share what sits beside it.
         Fd dir(::open(DirectoryOf(WriteTarget(Native(StoreFilePath()))).c_str(),
                       O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        const int at = dir.get() >= 0 ? dir.get() : folder.fd.get();
-        const int fd = ::openat(at, file.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
-        return fd >= 0 ? fd : ::openat(at, file.c_str(), O_RDONLY | kFlags);
+        // Where that folder cannot be used, the config folder will do.
+        for (const int at : {dir.get(), folder.fd.get()}) {
+            if (at < 0) {
+                continue;
+            }
+            int fd = ::openat(at, file.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+            if (fd < 0) {
+                fd = ::openat(at, file.c_str(), O_RDONLY | kFlags);
+            }
+            if (fd >= 0) {
+                return fd;
+            }
+        }
+        return -1;
     }
     // Someone else's folder: a file made here is handed to the folder's owner, and only
     // a file just made; one that was there is used only as the plain file it should be.

@@ -58,6 +58,9 @@ bool OpenStoreFolder(const std::string& path, StoreFolder& folder) {
     const int noFollow = folder.guarded ? O_NOFOLLOW : 0;
     folder.fd.reset(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | noFollow));
     if (folder.fd.get() < 0) {
+        if (folder.guarded && S_ISLNK(st.st_mode)) {
+            SayRefused(path, "its folder is a link, which is not followed for another user");
+        }
         return false;
     }
     struct stat opened {};

@@ -1,7 +1,9 @@
 // Keystroke latency of the quantity box: from a typed character reaching txtFrom to the
 // new result in txtTo, with both units chosen, so that each keystroke runs one
 // conversion including its read of the store. Offscreen, with a private store holding
-// all six values. Goal: median under 100 microseconds.
+// all six values, alone or among 200,000 other keys. Goals: median under 100
+// microseconds, and a keystroke with 200,000 keys in the store costs at most twice one
+// with the six values alone.
 //   build/bench/bench_keystroke
 
 #include "Samples.h"
@@ -11,6 +13,8 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -36,9 +40,27 @@ void Click(QWidget* window, const char* name) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
 }
 
+// Fills the store with `keys` keys of one value each, beside the program's own key.
+void AddKeys(const QString& configHome, int keys) {
+    if (keys == 0) {
+        return;
+    }
+    QByteArray text("REGEDIT4\n");
+    for (int i = 0; i < keys; ++i) {
+        text += "\n[HKEY_CURRENT_USER\\Software\\Bench\\Key" + QByteArray::number(i) +
+                "]\n\"Value\"=\"" + QByteArray::number(i) + "\"\n";
+    }
+    QDir().mkpath(configHome + QStringLiteral("/quillmore-unit-converter"));
+    QFile file(configHome + QStringLiteral("/quillmore-unit-converter/registry.reg"));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(text);
+    }
+}
+
 void Keystroke(benchmark::State& state) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    AddKeys(config.path(), static_cast<int>(state.range(0)));
     using namespace uc::prefs;
     WritePreference(kTopMost, QStringLiteral("0"));
     WritePreference(kSavePositionOnScreen, QStringLiteral("1"));
@@ -89,7 +111,8 @@ void Keystroke(benchmark::State& state) {
     state.counters["median_us"] = Percentile(samples, 0.5);
     state.counters["p99_us"] = Percentile(samples, 0.99);
 }
-BENCHMARK(Keystroke)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Keystroke)->Arg(0)->Arg(200000)->UseManualTime()->Iterations(20000)->Unit(
+    benchmark::kMicrosecond);
 
 } // namespace
 

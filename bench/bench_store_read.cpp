@@ -1,5 +1,8 @@
-// One read of a big store: a stored value looked up through ReadTextValue, which reads
-// and parses the whole file, as every read of the program does. Stores of 1k to 1M keys,
+// One read of a big store: a stored value looked up through ReadTextValue. "flat" and
+// "nested" read a file that changed since the last read (its time is moved on before
+// each read, outside the timing), so the whole file is read and parsed; "unchanged"
+// reads a file that did not change, which only checks the file against the document
+// kept from the last read. Stores of 1k to 1M keys,
 // each key holding one value, either flat (every key under one parent) or nested (a tree
 // in which each key has ten subkeys, six or seven levels deep at a million keys). The
 // per_key column is the time of one read divided by the number of keys: it stays flat
@@ -15,6 +18,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <memory>
@@ -81,12 +87,24 @@ const BigStore& StoreFor(Shape shape, int count) {
     return *store;
 }
 
-void ReadBigStore(benchmark::State& state, Shape shape) {
+enum class Kept { Changed, Unchanged };
+
+void ReadBigStore(benchmark::State& state, Shape shape, Kept kept) {
     const auto count = static_cast<int>(state.range(0));
     const BigStore& store = StoreFor(shape, count);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(store.configHome()));
     const QString expected = QString::number(count - 1);
+    const QByteArray file =
+        QFile::encodeName(store.configHome() + u"/quillmore-unit-converter/registry.reg"_qs);
+    time_t time = 1000000000;
     for (auto _ : state) {
+        if (kept == Kept::Changed) {
+            state.PauseTiming();
+            ++time;
+            const struct timespec times[2] = {{time, 0}, {time, 0}};
+            ::utimensat(AT_FDCWD, file.constData(), times, 0);
+            state.ResumeTiming();
+        }
         const std::optional<QString> value =
             prefs::ReadTextValue(prefs::HKEY_CURRENT_USER, store.lastPath(), u"Value"_qs);
         if (value != expected) {
@@ -105,8 +123,9 @@ void StoreSizes(benchmark::internal::Benchmark* benchmark) {
     }
     benchmark->Unit(benchmark::kMillisecond);
 }
-BENCHMARK_CAPTURE(ReadBigStore, flat, Flat)->Apply(StoreSizes);
-BENCHMARK_CAPTURE(ReadBigStore, nested, Nested)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(ReadBigStore, flat, Flat, Kept::Changed)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(ReadBigStore, nested, Nested, Kept::Changed)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(ReadBigStore, unchanged, Flat, Kept::Unchanged)->Apply(StoreSizes);
 
 } // namespace
 

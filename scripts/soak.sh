@@ -8,7 +8,8 @@
 # (default: all four), SOAK_WRITES and SOAK_KILL_ROUNDS the first two parts' sizes.
 #
 # 1. 8 writer processes x 500 writes each into one store at once, a reader parsing the
-#    file throughout: every value must be there, and no read may meet a torn file.
+#    file throughout: every value must be there, and no read may meet a torn file (one
+#    with a line that does not parse, or without its final line end).
 # 2. Writers killed with SIGKILL in mid-write, at least 100 times, while 2 readers parse
 #    the file: no torn read, and each value holds its last acknowledged write or the one
 #    under way.

@@ -5,8 +5,9 @@
 //                                       returned (a file, unlike a pipe, keeps the last
 //                                       number whatever moment the process dies at)
 //   store_writer watch                  reads the store file in a loop until stdin closes;
-//                                       exits 1 at the first file that does not parse,
-//                                       else prints the number of reads
+//                                       exits 1 at the first torn file (a line that does
+//                                       not parse, or no final line end), else prints the
+//                                       number of reads
 //   store_writer write NAME VALUE       one write, then prints what NAME reads back
 //   store_writer full NAME VALUE        the same on a "full disk": no file may grow
 //   store_writer read NAME              prints what NAME reads
@@ -49,10 +50,16 @@ int Watch() {
     long reads = 0;
     while (!StdinClosed()) {
         QFile file(uc::prefs::StoreFilePath());
-        if (file.open(QIODevice::ReadOnly) &&
-            !uc::prefs::RegistryDocument::Parse(file.readAll()).has_value()) {
-            std::printf("torn file after %ld reads\n", reads);
-            return 1;
+        if (file.open(QIODevice::ReadOnly)) {
+            // Torn: no header, any line that does not parse, or no final line end. The
+            // store's writes never leave a line for a reader to pass over.
+            const QByteArray bytes = file.readAll();
+            const std::optional<uc::prefs::RegistryDocument> document =
+                uc::prefs::RegistryDocument::Parse(bytes);
+            if (!document || document->skippedLines() > 0 || !bytes.endsWith('\n')) {
+                std::printf("torn file after %ld reads\n", reads);
+                return 1;
+            }
         }
         ++reads;
     }

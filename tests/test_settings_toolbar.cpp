@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -22,6 +23,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace uc;
 using ui::ImageArea;
@@ -107,6 +111,7 @@ private slots:
     void leavingWithoutOkStoresNothing_data();
     void leavingWithoutOkStoresNothing();
     void okLeavesTheWindowAndTheResultAlone();
+    void okIsOneRewrite();
     void savePositionConfirmedDuringTheRun_data();
     void savePositionConfirmedDuringTheRun();
     void keyboardOrderOnThePanel();
@@ -290,6 +295,38 @@ void SettingsToolbarTest::leavingWithoutOkStoresNothing() {
     QCOMPARE(box(1)->checkState(), Qt::Checked);
     clickButton(u"cmdOk"_qs);
     QCOMPARE(StoredPreferences(), (QStringList{"1", "1", "1", "1"}));
+}
+
+// "Ok" stores its four values with one rewrite of the store, not four: one wait for
+// the store's lock, and one file for other copies to read.
+void SettingsToolbarTest::okIsOneRewrite() {
+    StorePreferences({"0", "0", "0", "0"});
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch,
+                                QFile::encodeName(QFileInfo(prefs::StoreFilePath()).absolutePath()),
+                                IN_CREATE) >= 0);
+    clickArea(1);
+    tick(0);
+    QStringList shown;
+    for (int row = 0; row < 4; ++row) {
+        shown << (box(row)->checkState() == Qt::Checked ? u"1"_qs : u"0"_qs);
+    }
+    clickButton(u"cmdOk"_qs);
+    QCOMPARE(StoredPreferences(), shown);
+    // Each rewrite makes a temporary file of its own name (a repeated event of one name
+    // could be merged into one).
+    int rewrites = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            rewrites += event->len > 0 && QByteArray(event->name).startsWith(".registry-tmp-");
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    QCOMPARE(rewrites, 1);
 }
 
 void SettingsToolbarTest::okLeavesTheWindowAndTheResultAlone() {

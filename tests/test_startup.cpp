@@ -461,6 +461,9 @@ void StartupTest::snapshotReadsAsTheStore_data() {
     QTest::newRow("numbers and bytes are no text")
         << header + "\"TopMost\"=dword:00000001\n\"RoundResult\"=hex:31,00\n";
     QTest::newRow("text up to its NUL") << header + "\"MainLeft\"=hex(1):34,35,00,39,00\n";
+    // The mark is a character of the text here, not of the file: both keep it.
+    QTest::newRow("text that starts with U+FEFF") << header + "\"RunManyCopies\"=\"\xef\xbb\xbf"
+                                                              "0\"\n";
     QTest::newRow("other keys only")
         << QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\"TopMost\"=\"1\"\n");
 }

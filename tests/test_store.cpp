@@ -12,7 +12,9 @@
 #include <QStringDecoder>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace uc;
 using namespace uc::prefs;
@@ -60,6 +62,10 @@ private slots:
     void garbageFileIsKeptAside();
     void badLinesAreSkipped_data();
     void badLinesAreSkipped();
+    void handEditsKeepABackup_data();
+    void handEditsKeepABackup();
+    void encodingChangeKeepsABackup();
+    void deepKeyGrowsLittle();
     void fileIsPrivate();
     void readsWindowsExports();
     void deletionsInAFile();
@@ -69,6 +75,8 @@ private slots:
     void formsAreKept_data();
     void formsAreKept();
     void seesChangesMadeByOthers();
+    void keptDocumentSeesEveryChange_data();
+    void keptDocumentSeesEveryChange();
     void symlinkedStoreKeepsItsLink();
     void documentRoundTrip();
 };
@@ -132,10 +140,9 @@ void StoreTest::firstWriteCreatesEveryKey() {
           u"HKEY_CURRENT_USER\\"_qs + kKey}) {
         QVERIFY2(document.FindKey(path) != nullptr, qPrintable(path));
     }
+    // As regedit exports it: the parents of a key are implied by its line.
     QCOMPARE(test::ReadFile(store.filePath()),
-             QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER]\n\n[HKEY_CURRENT_USER\\Software]\n\n"
-                        "[HKEY_CURRENT_USER\\Software\\Quillmore Ostrand]\n\n"
-                        "[HKEY_CURRENT_USER\\Software\\Quillmore Ostrand\\Unit Converter 3.5]\n\n"
+             QByteArray("REGEDIT4\n\n"
                         "[HKEY_CURRENT_USER\\Software\\Quillmore Ostrand\\Unit Converter "
                         "3.5\\Preferences]\n\"TopMost\"=\"1\"\n"));
 }
@@ -208,7 +215,7 @@ void StoreTest::namesAreCaseInsensitive() {
     const QByteArray bytes = test::ReadFile(store.filePath());
     QVERIFY(bytes.contains("\"RoundResult\"=\"1\"")); // keeps the case it was created with
     QVERIFY(bytes.contains("Quillmore Ostrand"));
-    QCOMPARE(bytes.count("\n["), 5);
+    QCOMPARE(bytes.count("\n["), 1); // one key, written once: its parents are implied
 }
 
 void StoreTest::controlCharactersInKeyPathsAreRefused() {
@@ -377,6 +384,90 @@ void StoreTest::badLinesAreSkipped() {
     // The rewritten file has nothing left to drop.
     WriteTextValue(HKEY_CURRENT_USER, kKey, u"SavePositionOnScreen"_qs, u"0"_qs);
     QCOMPARE(dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files).size(), backups.size());
+}
+
+void StoreTest::handEditsKeepABackup_data() {
+    QTest::addColumn<QByteArray>("file");
+    // A value that reads the same before and after a write: key, name and text.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const QByteArray head = "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n\"A\"=\"1\"\n";
+    // One bad byte in a UTF-8 file makes that line bad, not the whole file Windows-1251.
+    QTest::newRow("one bad byte in a UTF-8 file")
+        << head + "\"RoundResult\"=\"1\xa0\"\n[HKEY_CURRENT_USER\\Software\\Другая]\n"
+                  "\"Единица\"=\"Метр\"\n"
+        << u"Software\\Другая"_qs << u"Единица"_qs << u"Метр"_qs;
+    QTest::newRow("comment line") << head + "; заметка\n\"B\"=\"2\"\n"
+                                  << u"K"_qs << u"B"_qs << u"2"_qs;
+    QTest::newRow("key deletion and its values")
+        << head + "[-HKEY_CURRENT_USER\\Old]\n\"Gone\"=\"1\"\n[HKEY_CURRENT_USER\\K]\n\"B\"=\"2\"\n"
+        << u"K"_qs << u"B"_qs << u"2"_qs;
+    // Read as Wine reads it, \n is a line break: the hand-typed path is not kept as typed.
+    QTest::newRow("hand-typed path with \\n") << head + "\"Path\"=\"C:\\new\\readme.txt\"\n"
+                                              << u"K"_qs << u"A"_qs << u"1"_qs;
+    // The key line after a hex line that ends in a backslash is a key line of its own.
+    QTest::newRow("hex continuation before a key line")
+        << head + "\"Bin\"=hex:01,02,\\\n[HKEY_CURRENT_USER\\Other]\n\"X\"=\"3\"\n"
+        << u"Other"_qs << u"X"_qs << u"3"_qs;
+}
+
+// A write that would drop a line of a hand-edited file, or read it differently from how
+// it was typed, keeps the file aside first; the values around it stay readable.
+void StoreTest::handEditsKeepABackup() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    test::TemporaryStore store;
+    WriteFile(store.filePath(), file);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, key, name), text);
+    WriteTextValue(HKEY_CURRENT_USER, u"K"_qs, u"New"_qs, u"x"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, key, name), text);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"A"_qs), u"1"_qs);
+    const QDir dir(QFileInfo(store.filePath()).absolutePath());
+    const QStringList backups = dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(test::ReadFile(dir.filePath(backups[0])), file);
+    // Text that was UTF-8 stays UTF-8.
+    const QByteArray written = test::ReadFile(store.filePath());
+    QVERIFY2(written.startsWith("REGEDIT4\n") && written.isValidUtf8(), written.constData());
+}
+
+// A Windows-1251 file that has to take a character outside its code page becomes a
+// UTF-16LE version 5 file, which regedit imports, and the file as it was is kept aside.
+void StoreTest::encodingChangeKeepsABackup() {
+    test::TemporaryStore store;
+    const QByteArray file("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"A\"=\"\xcf\xf0\xe8\"\r\n");
+    WriteFile(store.filePath(), file);
+    WriteTextValue(HKEY_CURRENT_USER, u"K"_qs, u"Han"_qs, u"漢字"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"Han"_qs), u"漢字"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"A"_qs), u"При"_qs);
+    const QByteArray written = test::ReadFile(store.filePath());
+    QVERIFY2(written.startsWith("\xff\xfe" + Utf16(u"Windows Registry Editor Version 5.00\r\n"_qs)),
+             written.toHex(' ').constData());
+    const QDir dir(QFileInfo(store.filePath()).absolutePath());
+    const QStringList backups = dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(test::ReadFile(dir.filePath(backups[0])), file);
+}
+
+// A key at the deepest level the store keeps is written once, not once per level: its
+// parents are implied, as in regedit's exports.
+void StoreTest::deepKeyGrowsLittle() {
+    test::TemporaryStore store;
+    const QByteArray deep =
+        "[HKEY_CURRENT_USER\\" + QByteArrayList(kMaxKeyDepth, "abcdefg").join('\\') + "]\n";
+    const QByteArray original = "REGEDIT4\n\n" + deep + "\"X\"=\"1\"\n";
+    WriteFile(store.filePath(), original);
+    WriteTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs, u"1"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"TopMost"_qs), u"1"_qs);
+    const qint64 size = QFileInfo(store.filePath()).size();
+    QVERIFY2(size < original.size() + 4096, qPrintable(QString::number(size)));
+    const RegistryDocument document = RegistryFile(store.filePath()).Read();
+    QVERIFY(document.FindKey(u"HKEY_CURRENT_USER\\abcdefg\\abcdefg") != nullptr);
+    QCOMPARE(document.FindKey(QString::fromUtf8(deep.sliced(1, deep.size() - 3)))->values.size(),
+             size_t(1));
 }
 
 void StoreTest::fileIsPrivate() {
@@ -589,6 +680,64 @@ void StoreTest::seesChangesMadeByOthers() {
     bytes.replace("\"RoundResult\"=\"1\"", "\"RoundResult\"=\"0\"");
     WriteFile(store.filePath(), bytes); // as a text editor would
     QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, kKey, u"RoundResult"_qs), u"0"_qs);
+}
+
+namespace {
+
+enum class Change { Rename, RenameWithOldTime, InPlaceWithTimeRestored };
+
+// Sets a file's modification time to `seconds` after the epoch.
+bool SetTime(const QString& path, time_t seconds) {
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+void StoreTest::keptDocumentSeesEveryChange_data() {
+    QTest::addColumn<Change>("change");
+    QTest::newRow("replaced by rename, same size") << Change::Rename;
+    QTest::newRow("replaced by a file with the old time") << Change::RenameWithOldTime;
+    QTest::newRow("rewritten in place, time put back") << Change::InPlaceWithTimeRestored;
+}
+
+// The parsed store is kept between reads, and given again while the file stays the
+// same; a change of any kind, even one of the same size that keeps the time, is seen.
+void StoreTest::keptDocumentSeesEveryChange() {
+    QFETCH(Change, change);
+    test::TemporaryStore store;
+    const QString path = store.filePath();
+    const auto text = [](int i) {
+        return "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n\"A\"=\"" + QByteArray::number(i) + "\"\n";
+    };
+    WriteFile(path, text(0));
+    QVERIFY(SetTime(path, 1000000000)); // long settled: the kept document is trusted
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"A"_qs), u"0"_qs);
+    const RegistryFile file(path);
+    const std::shared_ptr<const RegistryDocument> first = file.Snapshot();
+    QCOMPARE(file.Snapshot().get(), first.get()); // not parsed again
+    for (int i = 1; i < 10; ++i) {
+        switch (change) {
+        case Change::Rename:
+        case Change::RenameWithOldTime: {
+            const QString next = path + u".next"_qs;
+            WriteFile(next, text(i));
+            if (change == Change::RenameWithOldTime) {
+                QVERIFY(SetTime(next, 1000000000));
+            }
+            QVERIFY(::rename(QFile::encodeName(next).constData(),
+                             QFile::encodeName(path).constData()) == 0);
+            break;
+        }
+        case Change::InPlaceWithTimeRestored:
+            WriteFile(path, text(i));
+            QVERIFY(SetTime(path, 1000000000));
+            break;
+        }
+        QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"A"_qs), QString::number(i));
+    }
 }
 
 void StoreTest::symlinkedStoreKeepsItsLink() {

@@ -1,4 +1,4 @@
-#include "prefs/FoldedHash.h"
+#include "FoldedHash_p.h"
 
 namespace uc::prefs {
 

@@ -1,7 +1,7 @@
 #include "prefs/Registry.h"
 
+#include "TextEncodings_p.h"
 #include "prefs/RegistryFile.h"
-#include "prefs/TextEncodings.h"
 
 namespace uc::prefs {
 
@@ -94,14 +94,11 @@ void EnsureKeyExists(RootKey root, const QString& keyPath) {
     });
 }
 
-std::optional<QString> ReadTextValue(RootKey root, const QString& keyPath,
-                                     const QString& valueName) {
-    const std::optional<QString> path = FullPath(root, keyPath);
-    if (!path) {
-        return std::nullopt;
-    }
-    const RegistryDocument document = RegistryFile(StoreFilePath()).Read();
-    const RegistryValue* value = FindStoredValue(document, *path, valueName);
+namespace {
+
+// The text of a text value up to its first NUL; nothing for a missing value or another
+// type.
+std::optional<QString> TextOf(const RegistryValue* value) {
     if (value == nullptr || value->type != kTypeText) {
         return std::nullopt;
     }
@@ -109,9 +106,46 @@ std::optional<QString> ReadTextValue(RootKey root, const QString& keyPath,
     return TextFromUtf8(nul < 0 ? value->data : value->data.left(nul));
 }
 
+} // namespace
+
+std::optional<QString> ReadTextValue(RootKey root, const QString& keyPath,
+                                     const QString& valueName) {
+    return ReadTextValues(root, keyPath, {valueName}).front();
+}
+
+std::vector<std::optional<QString>> ReadTextValues(RootKey root, const QString& keyPath,
+                                                   const QStringList& valueNames) {
+    std::vector<std::optional<QString>> texts(std::size_t(valueNames.size()));
+    const std::optional<QString> path = FullPath(root, keyPath);
+    if (!path) {
+        return texts;
+    }
+    const std::shared_ptr<const RegistryDocument> document =
+        RegistryFile(StoreFilePath()).Snapshot();
+    for (qsizetype i = 0; i < valueNames.size(); ++i) {
+        texts[std::size_t(i)] = TextOf(FindStoredValue(*document, *path, valueNames[i]));
+    }
+    return texts;
+}
+
 void WriteTextValue(RootKey root, const QString& keyPath, const QString& valueName,
                     const QString& text) {
     WriteValue(root, keyPath, valueName, kTypeText, text.toUtf8());
+}
+
+void WriteTextValues(RootKey root, const QString& keyPath,
+                     const QList<std::pair<QString, QString>>& values) {
+    const std::optional<QString> path = FullPath(root, keyPath);
+    if (!path) {
+        return;
+    }
+    RegistryFile(StoreFilePath()).Update([&](RegistryDocument& document) {
+        RegistryKey& key = document.CreateKey(*path);
+        for (const auto& [name, text] : values) {
+            RegistryDocument::SetValue(key, CString(name), kTypeText, text.toUtf8());
+        }
+        return true;
+    });
 }
 
 std::int32_t ReadNumberValue(RootKey root, const QString& keyPath, const QString& valueName) {
@@ -119,8 +153,9 @@ std::int32_t ReadNumberValue(RootKey root, const QString& keyPath, const QString
     if (!path) {
         return 0;
     }
-    const RegistryDocument document = RegistryFile(StoreFilePath()).Read();
-    const RegistryValue* value = FindStoredValue(document, *path, valueName);
+    const std::shared_ptr<const RegistryDocument> document =
+        RegistryFile(StoreFilePath()).Snapshot();
+    const RegistryValue* value = FindStoredValue(*document, *path, valueName);
     // A 4-byte buffer: longer data does not fit and reads as 0; shorter data fills
     // the low bytes.
     if (value == nullptr || value->type != kTypeNumber || value->data.size() > 4) {

@@ -1,6 +1,6 @@
 #include "prefs/RegistryDocument.h"
 
-#include "prefs/FoldedHash.h"
+#include "FoldedHash_p.h"
 
 #include <algorithm>
 #include <cstdint>

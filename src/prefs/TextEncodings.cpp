@@ -1,4 +1,4 @@
-#include "prefs/TextEncodings.h"
+#include "TextEncodings_p.h"
 
 #include <QString>
 #include <QStringDecoder>

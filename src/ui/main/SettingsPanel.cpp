@@ -114,10 +114,13 @@ std::optional<AppError> SettingsPanel::LoadCheckBoxes(const StoredPreferences& s
 void SettingsPanel::OkClick() {
     // All four every time, changed or not: from the first "Ok" on, the store says what
     // the boxes show. Nothing is applied now; each value is read when it is needed.
+    // One update of the store for the four: one rewrite, and one wait for its lock.
     const prefs::StoreWaitBudget budget(kStoreWaitPerAction);
+    std::vector<std::pair<const char16_t*, QString>> values;
     for (const BoxRow& row : Rows()) {
-        prefs::WritePreference(row.valueName, CheckStateText(row.box->checkState()));
+        values.emplace_back(row.valueName, CheckStateText(row.box->checkState()));
     }
+    prefs::WritePreferences(values);
     emit closeRequested();
 }
 

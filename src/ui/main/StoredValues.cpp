@@ -2,9 +2,8 @@
 
 #include "convert/NumberText.h"
 #include "prefs/Preferences.h"
-#include "prefs/RegistryDocument.h"
-#include "prefs/RegistryFile.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -26,21 +25,8 @@ std::optional<double> NumberFromText(const QString& text, AppError& error) {
 
 StoredPreferences StoredPreferences::Read() {
     StoredPreferences stored;
-    const prefs::RegistryDocument document = prefs::RegistryFile(prefs::StoreFilePath()).Read();
-    const prefs::RegistryKey* key = document.FindKey(
-        QStringLiteral("HKEY_CURRENT_USER\\") + QString::fromUtf16(prefs::kPreferencesKeyPath));
-    if (key == nullptr) {
-        return stored;
-    }
-    for (std::size_t i = 0; i < kPreferenceNames.size(); ++i) {
-        const prefs::RegistryValue* value =
-            prefs::RegistryDocument::FindValue(*key, QStringView(kPreferenceNames[i]));
-        // Only a text value counts, up to its first NUL, as the store's reader takes it.
-        if (value != nullptr && value->type == prefs::kTypeText) {
-            const qsizetype nul = value->data.indexOf('\0');
-            stored.values_[i] = QString::fromUtf8(nul < 0 ? value->data : value->data.left(nul));
-        }
-    }
+    const std::vector<std::optional<QString>> values = prefs::ReadPreferences(kPreferenceNames);
+    std::copy(values.begin(), values.end(), stored.values_.begin());
     return stored;
 }
 

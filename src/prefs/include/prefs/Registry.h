@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace uc::prefs {
 
@@ -17,8 +21,9 @@ enum class RootKey : std::uint32_t {
 };
 inline constexpr RootKey HKEY_CURRENT_USER = RootKey::CurrentUser;
 
-// The seven store routines. Each one reads the per-user store file afresh (nothing is
-// cached), and none of them reports a failure: a failed write leaves the old value.
+// The seven store routines. Each one sees the per-user store file as it is at the call
+// (an unchanged file is not parsed again, see RegistryFile::Snapshot()), and none of
+// them reports a failure: a failed write leaves the old value.
 // Key paths are backslash-separated and relative to the root; names and paths compare
 // case-insensitively. Names and paths are C strings to the store: they end at a NUL.
 
@@ -35,10 +40,19 @@ void EnsureKeyExists(RootKey root, const QString& keyPath);
 std::optional<QString> ReadTextValue(RootKey root, const QString& keyPath,
                                      const QString& valueName);
 
+// ReadTextValue() for several values of one key, from one read of the store.
+std::vector<std::optional<QString>> ReadTextValues(RootKey root, const QString& keyPath,
+                                                   const QStringList& valueNames);
+
 // Stores a text value (without terminator), creating the key path as needed and
 // replacing a value of any type with that name.
 void WriteTextValue(RootKey root, const QString& keyPath, const QString& valueName,
                     const QString& text);
+
+// WriteTextValue() for several values of one key, as one update of the store: one
+// rewrite of the file and one wait for its lock.
+void WriteTextValues(RootKey root, const QString& keyPath,
+                     const QList<std::pair<QString, QString>>& values);
 
 // The number of a 32-bit number value; 0 for anything else.
 std::int32_t ReadNumberValue(RootKey root, const QString& keyPath, const QString& valueName);

@@ -63,20 +63,26 @@ class RegistryDocument {
 public:
     // Parses REGEDIT4 text (or a "Windows Registry Editor Version 5.00" export, whose
     // hex(1) data is UTF-16LE text), with LF, CR LF or CR line ends. The file is UTF-16
-    // or UTF-8 after a byte-order mark; without one it is UTF-8 if it is valid UTF-8,
-    // else Windows-1251, as a Russian Windows writes it. As regedit does, a line that
-    // cannot be read is passed over (see skippedLines()), and so are the values under a
-    // key line that cannot be read. Returns nothing for text without the header.
+    // or UTF-8 after a byte-order mark; without one it is UTF-8 if its text is mostly
+    // valid UTF-8, else Windows-1251, as a Russian Windows writes it. As regedit does, a
+    // line that cannot be read is passed over (see skippedLines()), and so are the values
+    // under a key line that cannot be read; in a UTF-8 file, a line that is not valid
+    // UTF-8 cannot be read. Returns nothing for text without the header.
     static std::optional<RegistryDocument> Parse(QByteArrayView bytes);
 
-    // How many lines Parse() passed over: lines that a rewrite of the file would drop.
+    // How many lines a rewrite of the file would drop: lines that Parse() passed over,
+    // comments, deletions and what they delete, and texts whose escapes do not read back
+    // as they were typed.
     std::size_t skippedLines() const { return skippedLines_; }
 
     // The file in the document's form, which Parse() reads back to an equal document
     // whatever the names and data hold. A text that a quoted text would not carry
-    // through regedit (control characters, a NUL) goes in hex(1). Where the form cannot
-    // hold a name or text at all (a character outside Windows-1251), the file is UTF-8.
-    QByteArray Serialize() const;
+    // through regedit (control characters, a NUL) goes in hex(1). Only keys that hold
+    // values or have no subkeys get a line; their parents are implied, as in regedit's
+    // exports. Where the form cannot hold a name or text at all (a character outside
+    // Windows-1251), the file is UTF-16LE version 5, as regedit imports it. `used`, when
+    // given, is set to the form the file is in.
+    QByteArray Serialize(FileForm* used = nullptr) const;
 
     // The form the file came in; a new document has plain REGEDIT4 with LF line ends,
     // ASCII as long as everything in it is.

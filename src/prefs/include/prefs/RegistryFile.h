@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace uc::prefs {
@@ -14,6 +15,12 @@ namespace uc::prefs {
 // complete new one by rename, so a reader sees the old or the new file, never a mix.
 // Writes are read-modify-write under a cross-process lock on the folder that holds the
 // file (the link's target when the store is a symbolic link).
+//
+// When the process's user does not own the store's folder (root under sudo that keeps
+// HOME), no link in the folder is followed, only a regular file with one name, of the
+// folder's owner and written by nobody else, counts as the store, and only files this
+// process has just made are handed to the folder's owner. A store refused so is left as
+// it is, and the refusal said once on standard error and in the system log.
 class RegistryFile {
 public:
     explicit RegistryFile(QString path);
@@ -23,6 +30,12 @@ public:
     // The stored document. A missing or unreadable file, or one without the registry
     // file's header, reads as empty; lines that cannot be read are passed over.
     RegistryDocument Read() const;
+
+    // The stored document as Read() gives it, without copying it. The document parsed
+    // last is kept in memory and given again for as long as the file's device, inode,
+    // size and modification time (to the nanosecond) stay the same, so every change to
+    // the file is seen while an unchanged file is parsed only once.
+    std::shared_ptr<const RegistryDocument> Snapshot() const;
 
     // Applies `change` to the current document and replaces the file. `change` returns
     // false when it changed nothing, and then nothing is written. A file that the
@@ -59,9 +72,11 @@ QString StoreDirectory();
 // The store file inside StoreDirectory().
 QString StoreFilePath();
 
-// Opens the file `name` in StoreDirectory(), for reading and writing where the user may
-// write it, else for reading; the folder and the file are made if need be, private to
-// the folder's owner. -1 when it cannot be opened at all.
+// Opens the file `name` beside the store's target (in StoreDirectory() unless the store
+// is a link the folder's owner made), for reading and writing where the user may write
+// it, else for reading; the folder and the file are made if need be, private to the
+// folder's owner. In a folder of another user the file is opened as the store is: no
+// link followed, and only a regular file with one name. -1 when it cannot be opened.
 int OpenInStoreDirectory(const QString& name);
 
 } // namespace uc::prefs

@@ -1,26 +1,58 @@
-// The document as text: the REGEDIT4 file that Parse() reads and Serialize() writes.
+// Reading the document from its text: the REGEDIT4 file that Parse() reads.
 #include "prefs/RegistryDocument.h"
 
-#include "prefs/FoldedHash.h"
-#include "prefs/TextEncodings.h"
+#include "FoldedHash_p.h"
+#include "RegistryText_p.h"
+#include "TextEncodings_p.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace uc::prefs {
 
 namespace {
 
-constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
-constexpr QByteArrayView kUtf16LeMark("\xFF\xFE");
+// Whether the bytes that are not ASCII mostly make valid UTF-8 sequences: a UTF-8 file
+// with a stray byte of another encoding still is UTF-8, while Windows-1251 text hardly
+// ever forms a valid sequence.
+bool MostlyUtf8(QByteArrayView bytes) {
+    qsizetype valid = 0;
+    qsizetype invalid = 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        if (b[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = b[i] >= 0xC2 && b[i] <= 0xDF   ? 2
+                           : b[i] >= 0xE0 && b[i] <= 0xEF ? 3
+                           : b[i] >= 0xF0 && b[i] <= 0xF4 ? 4
+                                                          : 0;
+        bool ok = length > 0 && i + length <= size;
+        for (int k = 1; ok && k < length; ++k) {
+            ok = (b[i + k] & 0xC0) == 0x80;
+        }
+        if (ok) {
+            valid += length;
+            i += length;
+        } else {
+            ++invalid;
+            ++i;
+        }
+    }
+    return valid > invalid;
+}
 
 // The file as UTF-8, and its encoding: UTF-16 or UTF-8 after a byte-order mark; without
-// one, UTF-8 when it is valid UTF-8, else Windows-1251. A file that is UTF-8 already is
-// not copied: `storage` holds the text only when it had to be converted.
-QByteArrayView DecodeFile(QByteArrayView bytes, QByteArray& storage, FileForm::Encoding& encoding) {
+// one, UTF-8 when most of its text is valid UTF-8, else Windows-1251. One bad byte never
+// decides the encoding of the whole file: in a file that is mostly UTF-8, `badLines`
+// says that lines that are not valid UTF-8 are bad lines. A file that is UTF-8 already
+// is not copied: `storage` holds the text only when it had to be converted.
+QByteArrayView DecodeFile(QByteArrayView bytes, QByteArray& storage, FileForm::Encoding& encoding,
+                          bool& badLines) {
+    badLines = false;
     if (bytes.startsWith(kUtf16LeMark)) {
         encoding = FileForm::Encoding::Utf16Le;
         storage = FromUtf16Le(bytes.sliced(2)).toUtf8();
@@ -28,210 +60,18 @@ QByteArrayView DecodeFile(QByteArrayView bytes, QByteArray& storage, FileForm::E
     }
     if (bytes.startsWith(kUtf8Mark)) {
         encoding = FileForm::Encoding::Utf8WithBom;
+        badLines = !bytes.isValidUtf8();
         return bytes.sliced(3);
     }
-    if (bytes.isValidUtf8()) {
+    if (bytes.isValidUtf8() || MostlyUtf8(bytes)) {
         encoding = FileForm::Encoding::Utf8;
+        badLines = !bytes.isValidUtf8();
         return bytes;
     }
     encoding = FileForm::Encoding::Windows1251;
     storage = FromWindows1251(bytes);
     return storage;
 }
-
-// UTF-8 text as a file in `encoding`, or nothing when the encoding cannot hold it.
-std::optional<QByteArray> EncodeFile(QByteArray utf8, FileForm::Encoding encoding) {
-    switch (encoding) {
-    case FileForm::Encoding::Utf8:
-        return utf8;
-    case FileForm::Encoding::Utf8WithBom:
-        return kUtf8Mark.toByteArray() + utf8;
-    case FileForm::Encoding::Utf16Le:
-        return kUtf16LeMark.toByteArray() + ToUtf16Le(QString::fromUtf8(utf8));
-    case FileForm::Encoding::Windows1251: {
-        std::optional<QByteArray> bytes = ToWindows1251(QString::fromUtf8(utf8));
-        // Text that happens to be valid UTF-8 would be read back as UTF-8.
-        if (!bytes || bytes->isValidUtf8()) {
-            return std::nullopt;
-        }
-        return bytes;
-    }
-    }
-    return std::nullopt;
-}
-
-// ---- Writing ----
-
-void AppendHexByte(QByteArray& out, unsigned char byte) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    out.append(kDigits[byte >> 4]);
-    out.append(kDigits[byte & 0xF]);
-}
-
-bool IsControl(unsigned char byte) {
-    return byte < 0x20 || byte == 0x7F;
-}
-
-// The control characters but NUL, for strcspn(), which stops at a NUL anyway. Scanning
-// with the C library leaves these loops out of a fuzzing build's instrumentation.
-constexpr std::array<char, 33> kControls = [] {
-    std::array<char, 33> controls{};
-    for (int i = 1; i < 0x20; ++i) {
-        controls[std::size_t(i - 1)] = static_cast<char>(i);
-    }
-    controls[31] = '\x7F';
-    return controls;
-}();
-
-// What AppendQuoted() escapes but NUL: backslash, quote and control characters but tab.
-constexpr std::array<char, 34> kEscaped = [] {
-    std::array<char, 34> escaped{'\\', '"'};
-    std::size_t n = 2;
-    for (const char c : kControls) {
-        if (c != '\t' && c != '\0') {
-            escaped[n++] = c;
-        }
-    }
-    return escaped;
-}();
-
-// A quoted name or text: backslash and quote escaped as regedit does, a line break as
-// \n or \r as Wine's regedit writes it, so that no line break ever enters the file. A tab
-// stays as it is; any other control character, which only a value name can hold
-// here, is written as \xHH.
-void AppendQuoted(QByteArray& out, const QByteArray& utf8) {
-    out.append('"');
-    const char* next = utf8.constData();
-    const char* const end = next + utf8.size();
-    while (next < end) {
-        const std::size_t plain = std::strcspn(next, kEscaped.data());
-        out.append(next, std::min<qsizetype>(qsizetype(plain), end - next));
-        next += plain;
-        if (next >= end) {
-            break;
-        }
-        const char ch = *next++;
-        if (ch == '\\' || ch == '"') {
-            out.append('\\');
-            out.append(ch);
-        } else if (ch == '\n') {
-            out.append("\\n");
-        } else if (ch == '\r') {
-            out.append("\\r");
-        } else {
-            out.append("\\x");
-            AppendHexByte(out, static_cast<unsigned char>(ch));
-        }
-    }
-    out.append('"');
-}
-
-// Hex data, wrapped as regedit does: a line goes on after a comma and a backslash once
-// it is past 76 columns, the next one indented by two.
-void AppendHexData(QByteArray& out, const QByteArray& data, qsizetype lineStart,
-                   QByteArrayView lineEnd) {
-    const QByteArray hex = data.toHex(','); // "aa,bb,cc": three characters a byte
-    qsizetype column = out.size() - lineStart;
-    for (qsizetype done = 0; done < data.size();) {
-        const qsizetype fit = std::min(column > 76 ? 1 : (76 - column) / 3 + 1, data.size() - done);
-        out.append(QByteArrayView(hex).sliced(done * 3, fit * 3 - 1));
-        done += fit;
-        if (done < data.size()) {
-            out.append(",\\");
-            out.append(lineEnd);
-            out.append("  ");
-            column = 2;
-        }
-    }
-}
-
-// Text data that regedit reads back unchanged from a quoted text: valid UTF-8 without
-// control characters (a NUL among them).
-bool FitsInQuotes(const QByteArray& data) {
-    return data.isValidUtf8() &&
-           std::strcspn(data.constData(), kControls.data()) == std::size_t(data.size());
-}
-
-// The bytes of hex(1) data in the file's form: UTF-16LE in a version 5 file, the file's
-// code page in a Windows-1251 REGEDIT4 file, the bytes themselves in any other. Nothing
-// when the form cannot hold the text.
-std::optional<QByteArray> TextAsHex(const QByteArray& data, const FileForm& form) {
-    if (form.header == FileForm::Header::Version5) {
-        if (!data.isValidUtf8()) {
-            return std::nullopt;
-        }
-        return ToUtf16Le(TextFromUtf8(data));
-    }
-    if (form.encoding == FileForm::Encoding::Windows1251) {
-        if (!data.isValidUtf8()) {
-            return std::nullopt;
-        }
-        return ToWindows1251(TextFromUtf8(data));
-    }
-    return data;
-}
-
-bool AppendValue(QByteArray& out, const RegistryValue& value, const FileForm& form,
-                 QByteArrayView lineEnd) {
-    const qsizetype lineStart = out.size();
-    if (value.name.isEmpty()) {
-        out.append('@');
-    } else {
-        AppendQuoted(out, value.name.toUtf8());
-    }
-    out.append('=');
-    if (value.type == kTypeText && FitsInQuotes(value.data)) {
-        AppendQuoted(out, value.data);
-    } else if (value.type == kTypeNumber && value.data.size() == 4) {
-        const auto* b = reinterpret_cast<const unsigned char*>(value.data.constData());
-        const std::uint32_t number =
-            b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t(b[3]) << 24);
-        out.append("dword:");
-        out.append(QByteArray::number(number, 16).rightJustified(8, '0'));
-    } else if (value.type == kTypeText) {
-        const std::optional<QByteArray> bytes = TextAsHex(value.data, form);
-        if (!bytes) {
-            return false;
-        }
-        out.append("hex(1):");
-        AppendHexData(out, *bytes, lineStart, lineEnd);
-    } else {
-        if (value.type == kTypeBinary) {
-            out.append("hex:");
-        } else {
-            out.append("hex(");
-            out.append(QByteArray::number(value.type, 16));
-            out.append("):");
-        }
-        AppendHexData(out, value.data, lineStart, lineEnd);
-    }
-    out.append(lineEnd);
-    return true;
-}
-
-// The whole file in `form`, or nothing when the form cannot hold the document.
-std::optional<QByteArray> Render(const std::vector<RegistryKey>& keys, const FileForm& form) {
-    const QByteArrayView lineEnd = form.crlf ? QByteArrayView("\r\n") : QByteArrayView("\n");
-    QByteArray out(form.header == FileForm::Header::Version5
-                       ? "Windows Registry Editor Version 5.00"
-                       : "REGEDIT4");
-    out.append(lineEnd);
-    for (const RegistryKey& key : keys) {
-        out.append(lineEnd);
-        out.append('[');
-        out.append(key.path.toUtf8());
-        out.append(']');
-        out.append(lineEnd);
-        for (const RegistryValue& value : key.values) {
-            if (!AppendValue(out, value, form, lineEnd)) {
-                return std::nullopt;
-            }
-        }
-    }
-    return EncodeFile(std::move(out), form.encoding);
-}
-
-// ---- Reading ----
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -251,7 +91,10 @@ int HexValue(char c) {
 // regedit writes a line break; \xHH is a control character, as this program once wrote
 // it. Any other backslash stands for itself, as regedit reads it. The text is a part of
 // the line, or, where escapes made it differ, held in `storage`.
-std::optional<QByteArrayView> ReadQuoted(QByteArrayView line, qsizetype& pos, QByteArray& storage) {
+// `lineBreakEscape`, when given, is set when \n, \r or \xHH was read: a text that holds
+// what they stand for is written back in hex(1), no longer as it was typed.
+std::optional<QByteArrayView> ReadQuoted(QByteArrayView line, qsizetype& pos, QByteArray& storage,
+                                         bool* lineBreakEscape = nullptr) {
     if (pos >= line.size() || line[pos] != '"') {
         return std::nullopt;
     }
@@ -279,6 +122,9 @@ std::optional<QByteArrayView> ReadQuoted(QByteArrayView line, qsizetype& pos, QB
         } else if (next == 'n' || next == 'r') {
             storage.append(next == 'n' ? '\n' : '\r');
             pos += 2;
+            if (lineBreakEscape != nullptr) {
+                *lineBreakEscape = true;
+            }
         } else if (next == 'x' && pos + 3 < line.size() && HexValue(line[pos + 2]) >= 0 &&
                    HexValue(line[pos + 3]) >= 0 &&
                    IsControl(static_cast<unsigned char>(HexValue(line[pos + 2]) * 16 +
@@ -286,6 +132,9 @@ std::optional<QByteArrayView> ReadQuoted(QByteArrayView line, qsizetype& pos, QB
             storage.append(
                 static_cast<char>(HexValue(line[pos + 2]) * 16 + HexValue(line[pos + 3])));
             pos += 4;
+            if (lineBreakEscape != nullptr) {
+                *lineBreakEscape = true;
+            }
         } else {
             storage.append('\\');
             pos += 1;
@@ -484,6 +333,8 @@ struct ParsedValue {
     std::uint32_t type = 0;
     QByteArray data;
     bool deletion = false;
+    // The line is read differently from how a rewrite writes it back.
+    bool rewritten = false;
 };
 
 // hex(1) data is text in the file's form: see TextAsHex().
@@ -510,7 +361,7 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line, const FileForm& f
     if (data.startsWith('"')) {
         qsizetype at = 0;
         QByteArray storage;
-        const std::optional<QByteArrayView> text = ReadQuoted(data, at, storage);
+        const std::optional<QByteArrayView> text = ReadQuoted(data, at, storage, &result.rewritten);
         const QByteArrayView rest = Trimmed(data.sliced(at));
         if (!text || !(rest.isEmpty() || rest.startsWith(';'))) {
             return std::nullopt;
@@ -584,21 +435,30 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
     RegistryDocument document;
     FileForm& form = document.form_;
     QByteArray converted;
-    LineReader lines(DecodeFile(raw, converted, form.encoding));
+    bool badLines = false;
+    LineReader lines(DecodeFile(raw, converted, form.encoding, badLines));
     ValueIndex values(document.keys_);
     constexpr std::size_t kNoKey = SIZE_MAX;
     std::size_t current = kNoKey; // the key that value lines go to
     bool inDeletedKey = false;
     bool sawHeader = false;
+    // A key line that ended the hex data before it, to be read next.
+    std::optional<QByteArrayView> pending;
 
-    while (!lines.AtEnd()) {
+    while (pending || !lines.AtEnd()) {
         QByteArray joined;
-        QByteArrayView line = Trimmed(lines.Next());
-        // Hex data may continue on the next lines after a trailing backslash.
+        QByteArrayView line = pending ? *pending : Trimmed(lines.Next());
+        pending.reset();
+        // Hex data may continue on the next lines after a trailing backslash, but never
+        // into a key line.
         if (line.endsWith('\\') && IsHexValueLine(line)) {
             joined = line.chopped(1).toByteArray();
             while (!lines.AtEnd()) {
                 const QByteArrayView next = Trimmed(lines.Next());
+                if (next.startsWith('[')) {
+                    pending = next;
+                    break;
+                }
                 if (next.endsWith('\\')) {
                     joined.append(next.chopped(1));
                 } else {
@@ -609,7 +469,12 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
             line = joined;
         }
 
-        if (line.isEmpty() || line.startsWith(';')) {
+        if (line.isEmpty()) {
+            continue;
+        }
+        // A rewrite drops comments: they count among the lines it would lose.
+        if (line.startsWith(';')) {
+            ++document.skippedLines_;
             continue;
         }
         if (!sawHeader) {
@@ -624,16 +489,20 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
             continue;
         }
         // From here on, as regedit does, a line that cannot be read is passed over and
-        // counted, and so are the values of a key line that cannot be read.
+        // counted, and so are the values of a key line that cannot be read. In a UTF-8
+        // file a line that is not UTF-8 cannot be read.
+        const bool readable = !badLines || line.isValidUtf8();
         if (line.startsWith('[')) {
             current = kNoKey;
             inDeletedKey = false;
-            if (!line.endsWith(']') || line.size() < 3) {
+            if (!readable || !line.endsWith(']') || line.size() < 3) {
                 ++document.skippedLines_;
                 continue;
             }
             QByteArrayView path = line.sliced(1, line.size() - 2);
             if (path.startsWith('-')) {
+                // A key deletion, and the values under it, which a rewrite drops.
+                ++document.skippedLines_;
                 inDeletedKey = true;
                 continue;
             }
@@ -646,12 +515,20 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
             continue;
         }
         if (inDeletedKey) {
+            ++document.skippedLines_;
             continue;
         }
-        std::optional<ParsedValue> value = ParseValueLine(line, form);
+        std::optional<ParsedValue> value =
+            readable ? ParseValueLine(line, form) : std::optional<ParsedValue>();
         if (!value || current == kNoKey) {
             ++document.skippedLines_;
-        } else if (value->deletion) {
+            continue;
+        }
+        // A value deletion is kept by the rewrite, which leaves the value out.
+        if (value->rewritten) {
+            ++document.skippedLines_;
+        }
+        if (value->deletion) {
             values.Delete(current, value->name);
         } else {
             values.Set(current, value->name, value->type, std::move(value->data));
@@ -662,22 +539,6 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
     }
     values.DropDeleted();
     return document;
-}
-
-QByteArray RegistryDocument::Serialize() const {
-    // A form that cannot hold everything gives way to UTF-8, which holds any name and
-    // text; and, for text data that is not UTF-8, to REGEDIT4, whose hex(1) holds any
-    // bytes.
-    FileForm utf8 = form_;
-    utf8.encoding = FileForm::Encoding::Utf8;
-    FileForm plain = utf8;
-    plain.header = FileForm::Header::Regedit4;
-    for (const FileForm& form : {form_, utf8}) {
-        if (std::optional<QByteArray> text = Render(keys_, form)) {
-            return std::move(*text);
-        }
-    }
-    return Render(keys_, plain).value_or(QByteArray());
 }
 
 } // namespace uc::prefs

@@ -65,7 +65,18 @@ int RunBatch(const convert::RoundingPreference& rounding) {
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (n <= 0) {
+        if (n < 0) {
+            // Not the end of the input: what was answered stays answered, the rest
+            // is unknown, and the caller must not take the batch for complete.
+            const int readError = errno;
+            if (!flush()) {
+                return kExitWriteFailed;
+            }
+            Print(stderr, QStringLiteral("Ошибка чтения стандартного ввода: ") +
+                              QString::fromLocal8Bit(std::strerror(readError)) + QLatin1Char('\n'));
+            return kExitReadFailed;
+        }
+        if (n == 0) {
             break;
         }
         const char* line = in.data();

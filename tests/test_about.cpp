@@ -104,8 +104,8 @@ private slots:
                                 << "author@example.org"
                                 << "mailto:author@example.org";
         QTest::newRow("home page") << "Hyperlink2"
-                                   << "http://www.example.org/"
-                                   << "http://www.example.org/";
+                                   << "https://www.example.org/"
+                                   << "https://www.example.org/";
     }
     void linksLoadTheirSavedProperties() {
         QFETCH(QString, name);

@@ -17,6 +17,8 @@ packages=(
   weston qt6-wayland
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian mandoc man-db
+  # The unit_sizes test measures every unit against GNU units' definitions.
+  units
 )
 
 missing=()

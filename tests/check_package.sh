@@ -39,7 +39,7 @@ lintian -EIL +pedantic --suppress-tags hardening-no-fortify-functions \
   fail "lintian reports tags"
 
 # The multimedia stack comes only with the click-sound plugin's package, which the
-# program's package recommends and which needs the program's package of its version.
+# program's package suggests and which needs the program's package of its version.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 grep -q 'libqt6core6' <<<"$depends"
@@ -52,8 +52,14 @@ fi
 if grep -q 'multimedia' <<<"$depends"; then
   fail "the program's package must not depend on the multimedia stack"
 fi
-grep -qx 'quillmore-unit-converter-sound' <<<"$(dpkg-deb -f "$deb" Recommends)" ||
-  fail "the program's package does not recommend the sound plugin's: $(dpkg-deb -f "$deb" Recommends)"
+# Only suggested: apt installs what is recommended, and with it the multimedia stack.
+grep -qx 'quillmore-unit-converter-sound' <<<"$(dpkg-deb -f "$deb" Suggests)" ||
+  fail "the program's package does not suggest the sound plugin's: $(dpkg-deb -f "$deb" Suggests)"
+for field in Recommends Depends Pre-Depends; do
+  if grep -q 'quillmore-unit-converter-sound' <<<"$(dpkg-deb -f "$deb" "$field")"; then
+    fail "the program's package names the sound plugin's in $field"
+  fi
+done
 sound_depends=$(dpkg-deb -f "$sound" Depends)
 echo "Depends of the sound plugin's package: $sound_depends"
 grep -q 'libqt6multimedia6' <<<"$sound_depends"
@@ -73,6 +79,21 @@ for f in usr/bin/unitconverter usr/bin/unitconverter-cli \
          usr/share/icons/hicolor/48x48/apps/org.quillmore.UnitConverter.png; do
   test -e "$work/root/$f" || fail "missing from the package: $f"
 done
+# One home page: the control files', the metadata's, the copyright file's and the one the
+# program's About window and menu open.
+homepage=$(dpkg-deb -f "$deb" Homepage)
+[ -n "$homepage" ] || fail "the program's package names no Homepage"
+[ "$(dpkg-deb -f "$sound" Homepage)" = "$homepage" ] ||
+  fail "the packages name different home pages: $homepage, $(dpkg-deb -f "$sound" Homepage)"
+metainfo=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' \
+  "$work/root/usr/share/metainfo/org.quillmore.UnitConverter.metainfo.xml")
+[ "$metainfo" = "$homepage" ] || fail "the metadata's home page $metainfo is not $homepage"
+source=$(sed -n 's/^Source: //p' "$work/root/usr/share/doc/quillmore-unit-converter/copyright")
+[ "$source" = "$homepage" ] || fail "the copyright file's Source $source is not $homepage"
+strings -a -el "$work/root/usr/bin/unitconverter" | grep -qxF "$homepage" ||
+  fail "the program does not open $homepage"
+echo "one home page: $homepage"
+
 mkdir -m 700 "$work/config" "$work/runtime"
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 result=$(LC_ALL=ru_RU.UTF-8 "$work/root/usr/bin/unitconverter-cli" 1 Метр Дюйм)

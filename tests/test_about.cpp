@@ -1,5 +1,6 @@
 // The About window.
 #include "controls/hyperlink/Hyperlink.h"
+#include "support/ModalGuard.h"
 #include "support/RecordingShellOpener.h"
 #include "ui/about/frmAbout.h"
 
@@ -12,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using uc::hyperlink::ColorValue;
 using uc::hyperlink::Hyperlink;
@@ -104,8 +104,8 @@ private slots:
                                 << "author@example.org"
                                 << "mailto:author@example.org";
         QTest::newRow("home page") << "Hyperlink2"
-                                   << "http://www.example.org/"
-                                   << "http://www.example.org/";
+                                   << "https://www.example.org/"
+                                   << "https://www.example.org/";
     }
     void linksLoadTheirSavedProperties() {
         QFETCH(QString, name);
@@ -241,11 +241,8 @@ private slots:
         std::optional<qint32> alignment;
         QString caption;
         ColorValue foreColor = 0;
-        QTimer::singleShot(0, &owner, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr) {
-                return;
-            }
+        uc::test::ModalGuard guard;
+        guard.HandleNextModal([&](QWidget* modal) {
             if (const auto* link = modal->findChild<Hyperlink*>(u"Hyperlink1"_qs)) {
                 alignment = link->Alignment();
                 caption = link->Caption();
@@ -254,6 +251,7 @@ private slots:
             modal->close();
         });
         uc::ui::ShowAboutWindow(&owner);
+        QCOMPARE(guard.shown, QStringList{u"frmAbout"_qs});
         QCOMPARE(alignment, 0);
         QCOMPARE(caption, u"author@example.org"_qs);
         QCOMPARE(foreColor, ColorValue(136));
@@ -267,19 +265,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         QList<QPointer<QWidget>> seen;
         bool blocked = false;
-        const auto closeTheWindow = [&] {
-            QWidget* modal = QApplication::activeModalWidget();
+        const auto closeTheWindow = [&](QWidget* modal) {
             seen.append(modal);
-            if (modal == nullptr) {
-                return;
-            }
             blocked = modal->isModal() && modal->parentWidget() == &owner &&
                       modal->objectName() == QLatin1String("frmAbout");
             QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdOk")),
                               Qt::LeftButton);
         };
+        uc::test::ModalGuard guard;
         for (int i = 0; i < 2; ++i) {
-            QTimer::singleShot(0, &owner, closeTheWindow);
+            guard.HandleNextModal(closeTheWindow);
             uc::ui::ShowAboutWindow(&owner);
         }
         QCOMPARE(seen.size(), 2);

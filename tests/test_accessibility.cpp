@@ -349,8 +349,8 @@ void AccessibilityTest::aboutLinks_data() {
     QTest::addColumn<QString>("address");
     QTest::newRow("e-mail") << u"Hyperlink1"_qs << u"author@example.org"_qs
                             << u"mailto:author@example.org"_qs;
-    QTest::newRow("home page") << u"Hyperlink2"_qs << u"http://www.example.org/"_qs
-                               << u"http://www.example.org/"_qs;
+    QTest::newRow("home page") << u"Hyperlink2"_qs << u"https://www.example.org/"_qs
+                               << u"https://www.example.org/"_qs;
 }
 
 void AccessibilityTest::aboutLinks() {
@@ -532,7 +532,7 @@ void AccessibilityTest::aboutTextsCarryTheAddresses() {
     QCOMPARE(texts.mid(0, 4), (QStringList{u"Version 3.5.1 build 205 for Microsoft Windows."_qs,
                                            u"Copyright © 2006 Quillmore Ostrand"_qs,
                                            u"Вопросы и комментарии: author@example.org"_qs,
-                                           u"Обновления программы: http://www.example.org/"_qs}));
+                                           u"Обновления программы: https://www.example.org/"_qs}));
     QVERIFY(texts.value(4).startsWith(u"Если Вам понравилась"_qs));
 }
 

@@ -60,6 +60,8 @@ private slots:
     void batchLineLimitWherever_data();
     void batchLineLimitWherever();
     void batchOfEveryCategory();
+    void batchReadErrors_data();
+    void batchReadErrors();
     void neverWritesTheStore();
 };
 
@@ -461,6 +463,31 @@ void CliTest::batchOfEveryCategory() {
     const Run run = RunCli({u"--no-round"_qs, u"--batch"_qs}, input.readAll());
     QCOMPARE(run.out.split(u'\n'), QString::fromUtf8(expected.readAll()).split(u'\n'));
     QCOMPARE(run.exitCode, 1);
+}
+
+void CliTest::batchReadErrors_data() {
+    QTest::addColumn<QString>("redirection"); // of standard input, as sh writes it
+    QTest::newRow("a folder") << u"< /"_qs;
+    QTest::newRow("open for writing only") << u"0>/dev/null"_qs;
+}
+
+void CliTest::batchReadErrors() {
+    // Input that cannot be read is not the end of the input: a script must not take
+    // it for a batch that converted every line.
+    QFETCH(QString, redirection);
+    test::TemporaryStore store;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"LC_ALL"_qs, u"ru_RU.UTF-8"_qs);
+    env.insert(u"UC_CLI"_qs, QFile::decodeName(qgetenv("UC_CLI")));
+    process.setProcessEnvironment(env);
+    process.start(u"/bin/sh"_qs, {u"-c"_qs, u"exec \"$UC_CLI\" --batch "_qs + redirection});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.startsWith(u"Ошибка чтения стандартного ввода: "_qs), qPrintable(err));
 }
 
 void CliTest::neverWritesTheStore() {

@@ -3,6 +3,8 @@
 // back on the control and into the saved form. Loads the built plugin the way Designer
 // does, so that the task menu, the form's cursor and its undo stack are Designer's.
 
+#include "support/ModalGuard.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,7 +14,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
 #include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerFormEditorInterface>
@@ -80,25 +81,23 @@ class TestDesignerUndo : public QObject {
         QVERIFY(menu != nullptr);
         QAction* settings = menu->preferredEditAction();
         QVERIFY(settings != nullptr);
-        // Waits for the dialog to come up, works it once, and never leaves it open.
+        // Works the dialog once it is up, and never leaves it (or any other) open.
         bool ran = false;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || ran) {
+        uc::test::ModalGuard guard;
+        guard.HandleNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            if (dialog == nullptr) {
                 return;
             }
             ran = true;
-            poll.stop();
             edit(dialog);
             if (dialog->isVisible()) {
                 dialog->reject();
             }
         });
-        poll.start();
         settings->trigger();
         QVERIFY(ran);
+        QCOMPARE(guard.shown.size(), 1);
     }
 
     static QPushButton* Button(QDialog* dialog, QDialogButtonBox::StandardButton which) {

@@ -85,6 +85,8 @@ void EngineTest::catalog() {
     }
     QCOMPARE(QString::fromUtf16(DispatchOrder().front()->id), u"mtArea"_qs);
     for (int i = 0; i < kCategoryCount; ++i) {
+        // Two categories that named the same place would leave another place empty.
+        QVERIFY(DispatchOrder()[i] != nullptr);
         QCOMPARE(DispatchOrder()[i]->dispatchIndex, i);
     }
     QCOMPARE(MenuOrder()[11]->unitName(0), u"Градус");

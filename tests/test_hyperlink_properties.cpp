@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using uc::AppError;
 using uc::hyperlink::ColorValue;
@@ -173,6 +174,15 @@ private slots:
         bag.Set(QStringLiteral("HyperLink"), QStringLiteral(" mailto:a@example.org\t"));
         link.ReadProperties(bag);
         QCOMPARE(link.HyperLink(), QStringLiteral(" mailto:a@example.org\t"));
+
+        // Spaces that the setter would take off stay when loaded, and are saved again
+        // as they were loaded.
+        const QString spaced = QStringLiteral("  mailto:b@example.org  ");
+        bag.Set(QStringLiteral("HyperLink"), spaced);
+        link.ReadProperties(bag);
+        QCOMPARE(link.HyperLink(), spaced);
+        QCOMPARE(Saved(link).Value(QStringLiteral("HyperLink")),
+                 std::optional<PropertyValue>(spaced));
     }
 
     // Only the space character is trimmed; other white space belongs to the address.

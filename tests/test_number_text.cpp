@@ -154,6 +154,13 @@ void NumberTextTest::roundsHalfToEven_data() {
     // Neither is a half once in binary: 0,00125 is stored above it, 0,00375 below.
     QTest::newRow("stored above the half") << 0.00125 << 0.0013;
     QTest::newRow("stored below the half") << 0.00375 << 0.0037;
+    // Exact halves: n/32 is exact in binary, and its fifth decimal is a final 5.
+    QTest::newRow("exact half, down to even") << 0.03125 << 0.0312;
+    QTest::newRow("exact half, up to even") << 0.09375 << 0.0938;
+    QTest::newRow("exact half above one, down to even") << 1.03125 << 1.0312;
+    QTest::newRow("exact half above one, up to even") << 1.21875 << 1.2188;
+    QTest::newRow("negative exact half, down to even") << -0.15625 << -0.1562;
+    QTest::newRow("negative exact half, up to even") << -0.21875 << -0.2188;
     QTest::newRow("negative") << -1.23456 << -1.2346;
     QTest::newRow("tiny to zero") << 2.7e-11 << 0.0;
     QTest::newRow("huge unchanged") << 1e28 << 1e28;

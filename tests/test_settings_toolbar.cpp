@@ -611,13 +611,13 @@ void SettingsToolbarTest::menuCommandsHandTheirAddresses_data() {
     QTest::addColumn<bool>("desktopOpens");
     QTest::addColumn<QStringList>("addresses");
     QTest::newRow("home page") << u"mnuVisitHomePage"_qs << true
-                               << QStringList{u"http://www.example.org/"_qs};
+                               << QStringList{u"https://www.example.org/"_qs};
     QTest::newRow("e-mail")
         << u"mnuSendAuthorEmail"_qs << true
         << QStringList{u"mailto:author@example.org?subject=Quillmore Unit Converter 3.5.0"_qs};
     // Nothing to open addresses with: no message either.
     QTest::newRow("home page refused")
-        << u"mnuVisitHomePage"_qs << false << QStringList{u"http://www.example.org/"_qs};
+        << u"mnuVisitHomePage"_qs << false << QStringList{u"https://www.example.org/"_qs};
     QTest::newRow("dismissed") << QString() << true << QStringList{};
 }
 

@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("mail command")
             << u"mnuSendAuthorEmail"_qs
             << u"mailto:author@example.org?subject=Quillmore Unit Converter 3.5.0"_qs;
-        QTest::newRow("home page") << u"mnuVisitHomePage"_qs << u"http://www.example.org/"_qs;
+        QTest::newRow("home page") << u"mnuVisitHomePage"_qs << u"https://www.example.org/"_qs;
         QTest::newRow("link to a file with a space") << u"link"_qs << u"file:///tmp/My File.txt"_qs;
         QTest::newRow("link with a %-escape")
             << u"link"_qs << u"http://www.example.org/%41b?q=%41&r=a%20b"_qs;

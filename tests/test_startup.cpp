@@ -11,6 +11,7 @@
 #include "support/ModalGuard.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/StoreFile.h"
+#include "support/StoreFixture.h"
 #include "support/TemporaryStore.h"
 #include "ui/main/FontFamilies.h"
 #include "ui/main/StoredValues.h"
@@ -114,15 +115,12 @@ void WriteStoreFile(const QByteArray& bytes) {
 
 } // namespace
 
-class StartupTest : public QObject {
+class StartupTest : public QObject, public test::StoreFixture {
     Q_OBJECT
 
 private slots:
-    void init() { store_.emplace(); }
-    void cleanup() {
-        QVERIFY2(guard_.seen.isEmpty(), qPrintable(guard_.seen.join(u", ")));
-        store_.reset();
-    }
+    void init() { openStoreFixture(); }
+    void cleanup() { closeStoreFixture(); }
 
     void firstRun();
     void firstOkChangesNothing();
@@ -144,10 +142,6 @@ private slots:
     void standInFamiliesDrawAlike();
     void windowAsksForTheStandIns();
     void iconFollowsTheFirstPaint();
-
-private:
-    std::optional<test::TemporaryStore> store_;
-    test::ModalGuard guard_;
 };
 
 void StartupTest::firstRun() {

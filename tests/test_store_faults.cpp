@@ -5,6 +5,7 @@
 #include "prefs/Preferences.h"
 #include "prefs/RegistryDocument.h"
 #include "prefs/RegistryFile.h"
+#include "support/FolderLockHolder.h"
 #include "support/StoreFile.h"
 #include "support/StoreWriter.h"
 #include "support/TemporaryStore.h"
@@ -287,17 +288,14 @@ void StoreFaultsTest::stoppedWriterNeverHangsAnother() {
     const QString folder = QFileInfo(store.filePath()).absolutePath();
     // Another process holds the write lock and never lets go, as a copy of the program
     // stopped in the middle of a write would.
-    QProcess holder;
-    holder.start(u"flock"_qs, {u"--close"_qs, folder, u"sleep"_qs, u"60"_qs});
-    QVERIFY(holder.waitForStarted());
-    QTRY_VERIFY(test::FolderLocked(folder));
+    test::FolderLockHolder holder(folder);
+    QVERIFY(holder.Holds());
     QElapsedTimer timer;
     timer.start();
     prefs::WritePreference(prefs::kTopMost, u"1"_qs);
     QVERIFY2(timer.elapsed() < 15000, "the write waited for ever");
     QCOMPARE(prefs::ReadPreference(prefs::kTopMost), u"0"_qs); // dropped, reads go on
-    holder.kill();
-    QVERIFY(holder.waitForFinished(5000));
+    QVERIFY(holder.Release());
     prefs::WritePreference(prefs::kTopMost, u"1"_qs);
     QCOMPARE(prefs::ReadPreference(prefs::kTopMost), u"1"_qs);
 }

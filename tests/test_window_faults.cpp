@@ -3,9 +3,11 @@
 
 #include "prefs/Preferences.h"
 #include "prefs/RegistryFile.h"
+#include "support/FolderLockHolder.h"
 #include "support/ModalGuard.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/StoreFile.h"
+#include "support/StoreFixture.h"
 #include "support/TemporaryStore.h"
 #include "ui/main/frmMain.h"
 
@@ -42,25 +44,18 @@ bool Catches(qint64 pid, int signal) {
 
 } // namespace
 
-class WindowFaultsTest : public QObject {
+class WindowFaultsTest : public QObject, public test::StoreFixture {
     Q_OBJECT
 
 private slots:
-    void init() { store_.emplace(); }
-    void cleanup() {
-        QVERIFY2(guard_.seen.isEmpty(), qPrintable(guard_.seen.join(u", ")));
-        store_.reset();
-    }
+    void init() { openStoreFixture(); }
+    void cleanup() { closeStoreFixture(); }
     void heldLockDropsTheActionsWrites_data();
     void heldLockDropsTheActionsWrites();
     void hugePositionsAreClamped_data();
     void hugePositionsAreClamped();
     void signalsCloseTheWindow_data();
     void signalsCloseTheWindow();
-
-private:
-    std::optional<test::TemporaryStore> store_;
-    test::ModalGuard guard_;
 };
 
 void WindowFaultsTest::heldLockDropsTheActionsWrites_data() {
@@ -88,10 +83,8 @@ void WindowFaultsTest::heldLockDropsTheActionsWrites() {
 
     // A stopped copy of the program, or a backup tool, holds the store's lock.
     const QString folder = QFileInfo(store_->filePath()).absolutePath();
-    QProcess holder;
-    holder.start(u"flock"_qs, {u"--close"_qs, folder, u"sleep"_qs, u"60"_qs});
-    QVERIFY(holder.waitForStarted());
-    QTRY_VERIFY(test::FolderLocked(folder));
+    test::FolderLockHolder holder(folder);
+    QVERIFY(holder.Holds());
 
     QElapsedTimer timer;
     timer.start();
@@ -103,8 +96,7 @@ void WindowFaultsTest::heldLockDropsTheActionsWrites() {
         QTest::mouseClick(ok, Qt::LeftButton);
     }
     const qint64 waited = timer.elapsed();
-    holder.kill();
-    QVERIFY(holder.waitForFinished(5000));
+    QVERIFY(holder.Release());
     // One second in all, however many writes the action makes; the rest is slack for a
     // busy machine, well short of one write's own limit.
     QVERIFY2(waited < 3000, qPrintable(u"the action waited %1 ms"_qs.arg(waited)));

@@ -2,6 +2,10 @@
 // README (markdown) or the manual pages (man), with the program's figures taken from the
 // unit tables. check_unit_sizes.sh compares the documents with its output.
 //   unit_sizes_table markdown|man
+// For the same test it also prints every unit of every table with its size (`sizes`:
+// category, unit and the size in the table's base unit, or a temperature scale's offset
+// and scale), and every unit the documents' table names (`listed`: category and unit),
+// one a line, fields separated by tabs.
 // It fails when the tables no longer bear out a row: a unit that now agrees with today's
 // figure, or a unit named as following another that no longer does.
 
@@ -89,10 +93,21 @@ const Row kRows[] = {
      1,
      "{} g",
      409.51718,
-     {{u"Ансырь", 1}, {u"Пуд", 40}, {u"Берковец", 400}, {u"Доля", 1.0 / 9216}}},
+     // The apothecaries' pound is 84 zolotniks of the trade pound's 96, its ounce a
+     // twelfth of it, its grain a 5760th.
+     {{u"Ансырь", 1},
+      {u"Пуд", 40},
+      {u"Берковец", 400},
+      {u"Доля", 1.0 / 9216},
+      {u"Фунт аптекарский [русский]", 7.0 / 8},
+      {u"Унция аптекарская [русская]", 7.0 / 96},
+      {u"Гран аптекарский [русский]", 7.0 / 46080}}},
     {u"mtWeight", u"Карат [английский]", Figure::Size, 1, "{} g", 0.20530348, {}},
     {u"mtArea", u"Фут квадратный", Figure::Size, 1, "{} m²", 0.09290304, {}},
     {u"mtArea", u"Ярд квадратный", Figure::Size, 1, "{} m²", 0.83612736, {}},
+    // A metre of mercury of 1000 torr (1/760 atm each), not of today's conventional
+    // mercury density under standard gravity.
+    {u"mtPressure", u"Метр ртутного столба", Figure::Size, 1, "{} Pa", 133322.387415, {}},
     {u"mtRadioActivity", u"Беккерель", Figure::Count, 1, "1 Ci = {} Bq", 3.7e10, {}},
     {u"mtTime", u"Минута звездная", Figure::Size, 1, "{} s", 59.8361739861, {}},
     {u"mtTime", u"Сутки звездные", Figure::Size, 1, "{} s", 86164.09054, {}, "measured"},
@@ -172,10 +187,47 @@ QString Roff(QString text) {
 
 } // namespace
 
+// Every unit of every table with its size; every digit a double holds.
+void PrintSizes() {
+    for (const Category* category : MenuOrder()) {
+        for (int row = 0; row < category->unitCount(); ++row) {
+            const QByteArray head =
+                QString::fromUtf16(category->id).toUtf8() + '\t' + category->unitName(row).toUtf8();
+            if (category->isTemperature()) {
+                std::printf("%s\t%.17g\t%.17g\n", head.constData(), category->scales[row].offset,
+                            category->scales[row].scale);
+            } else {
+                std::printf("%s\t%.17g\n", head.constData(), 1 / category->units[row].factor);
+            }
+        }
+    }
+}
+
+// Every unit the documents' table names, its followers included.
+void PrintListed() {
+    for (const Row& row : kRows) {
+        std::printf("%s\t%s\n", qPrintable(QString::fromUtf16(row.category)),
+                    qPrintable(QString::fromUtf16(row.unit)));
+        for (const Follower& follower : row.followers) {
+            const char16_t* id = follower.category != nullptr ? follower.category : row.category;
+            std::printf("%s\t%s\n", qPrintable(QString::fromUtf16(id)),
+                        qPrintable(QString::fromUtf16(follower.unit)));
+        }
+    }
+}
+
 int main(int argc, char* argv[]) {
     const QString format = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (format == u"sizes") {
+        PrintSizes();
+        return 0;
+    }
+    if (format == u"listed") {
+        PrintListed();
+        return 0;
+    }
     if (format != u"markdown" && format != u"man") {
-        std::fprintf(stderr, "usage: unit_sizes_table markdown|man\n");
+        std::fprintf(stderr, "usage: unit_sizes_table markdown|man|sizes|listed\n");
         return 2;
     }
     QStringList lines;

@@ -1,24 +1,22 @@
 #include "cli/CommandLine.h"
 
-#include "cli/BatchConverter.h"
+#include "BatchRun_p.h"
+#include "Output_p.h"
+
 #include "convert/AppError.h"
 #include "convert/Catalog.h"
 #include "convert/NumberText.h"
-#include "prefs/FileIo.h"
 #include "stored/StoredRounding.h"
 #include "ucversion.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string_view>
-#include <unistd.h>
-#include <vector>
 
 namespace uc::cli {
 
@@ -48,27 +46,8 @@ constexpr char kHelp[] =
     "  --list [ID]          перечислить категории или единицы категории\n"
     "  --                   конец параметров\n"
     "\n"
-    "Код выхода: 0 — всё переведено, 1 — ошибка перевода или записи, 2 — ошибка в вызове.\n";
-
-// The first error met writing standard output, 0 while there is none.
-int stdoutError = 0;
-
-void NoteStdoutError(int error) {
-    if (stdoutError == 0) {
-        stdoutError = error;
-    }
-}
-
-void PrintBytes(std::FILE* stream, std::string_view bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size() && stream == stdout) {
-        NoteStdoutError(errno);
-    }
-}
-
-void Print(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    PrintBytes(stream, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-}
+    "Код выхода: 0 — всё переведено, 1 — ошибка перевода, чтения или записи, 2 — ошибка\n"
+    "в вызове.\n";
 
 int UsageError(const QString& message) {
     Print(stderr, message + QLatin1Char('\n'));
@@ -154,8 +133,10 @@ std::optional<const Category*> ResolveCategory(const QString& from, const QStrin
     return std::nullopt;
 }
 
-int ConvertOnce(const QString& quantity, const QString& from, const QString& to,
-                const QString& categoryId, const convert::RoundingPreference& rounding) {
+// The arguments come in the engine's order (ConversionEngine::Convert); a null
+// `categoryId` lets the unit names choose the category.
+int ConvertOnce(const QString& categoryId, const QString& from, const QString& to,
+                const QString& quantity, const convert::RoundingPreference& rounding) {
     const Category* category = nullptr;
     if (!categoryId.isNull()) {
         category = FindCategoryOrNull(categoryId);
@@ -190,103 +171,6 @@ int ConvertOnce(const QString& quantity, const QString& from, const QString& to,
     return kExitOk;
 }
 
-int RunBatch(const convert::RoundingPreference& rounding) {
-    // A line longer than this is answered "error usage" without being kept, so memory
-    // stays bounded whatever arrives.
-    constexpr std::size_t kMaxLine = 64 * 1024;
-    // Input is read, and output written, in blocks this large.
-    constexpr std::size_t kBlock = 256 * 1024;
-    BatchConverter converter(rounding, SystemDecimalSeparator());
-    bool anyFailed = false;
-    bool anyUsage = false;
-    auto note = [&](BatchConverter::Status status) {
-        anyFailed = anyFailed || status == BatchConverter::Status::Failed;
-        anyUsage = anyUsage || status == BatchConverter::Status::Usage;
-    };
-
-    // The start of a line whose end has not arrived yet stays at the front of `in`,
-    // and the next block is read after it.
-    std::vector<char> in(kMaxLine + kBlock);
-    std::size_t kept = 0;
-    bool discarding = false; // within a line already answered as too long
-    std::vector<char> out(kBlock + BatchConverter::kMaxAnswer);
-    char* put = out.data();
-    auto flush = [&] {
-        const bool written =
-            prefs::WriteAll(STDOUT_FILENO, QByteArray::fromRawData(out.data(), put - out.data()));
-        if (!written) {
-            NoteStdoutError(errno);
-        }
-        put = out.data();
-        return written;
-    };
-    auto tooLong = [&] {
-        note(BatchConverter::Status::Usage);
-        put = std::copy_n("error usage\n", 12, put);
-    };
-
-    // A byte order mark that starts the input (as some editors save UTF-8) is no part
-    // of the first line.
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    bool atStart = true;
-
-    while (true) {
-        const ssize_t n = ::read(STDIN_FILENO, in.data() + kept, in.size() - kept);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        const char* line = in.data();
-        const char* const end = in.data() + kept + n;
-        if (atStart) {
-            const std::string_view start(in.data(), static_cast<std::size_t>(end - line));
-            if (start.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(start)) {
-                kept = start.size(); // the mark may yet be completed
-                continue;
-            }
-            atStart = false;
-            if (start.starts_with(kByteOrderMark)) {
-                line += kByteOrderMark.size();
-            }
-        }
-        while (const void* found = std::memchr(line, '\n', static_cast<std::size_t>(end - line))) {
-            const char* newline = static_cast<const char*>(found);
-            const auto length = static_cast<std::size_t>(newline - line);
-            if (discarding) {
-                discarding = false;
-            } else if (length > kMaxLine) {
-                tooLong();
-            } else {
-                note(converter.ConvertLine(std::string_view(line, length), put));
-            }
-            line = newline + 1;
-            if (put - out.data() >= static_cast<std::ptrdiff_t>(kBlock) && !flush()) {
-                return kExitWriteFailed;
-            }
-        }
-        kept = discarding ? 0 : static_cast<std::size_t>(end - line);
-        if (kept > kMaxLine) {
-            tooLong();
-            discarding = true;
-            kept = 0;
-        }
-        std::memmove(in.data(), line, kept);
-        // Everything that has arrived is answered before waiting for more input.
-        if (!flush()) {
-            return kExitWriteFailed;
-        }
-    }
-    if (kept > 0) {
-        note(converter.ConvertLine(std::string_view(in.data(), kept), put));
-    }
-    if (!flush()) {
-        return kExitWriteFailed;
-    }
-    return anyUsage ? kExitUsage : anyFailed ? kExitConversionFailed : kExitOk;
-}
-
 int List(const QStringList& positional) {
     if (positional.size() > 1) {
         return UsageError(QStringLiteral("--list принимает не больше одного ID."));
@@ -317,6 +201,7 @@ int Finish(int status) {
     if (std::fflush(stdout) != 0) {
         NoteStdoutError(errno);
     }
+    const int stdoutError = StdoutError();
     if (stdoutError == 0) {
         return status;
     }
@@ -424,13 +309,13 @@ int Run(const QStringList& arguments) {
     const convert::FixedRounding fixed(roundFlag.value_or(true));
     const convert::RoundingPreference& rounding =
         roundFlag ? static_cast<const convert::RoundingPreference&>(fixed) : stored;
-    return ConvertOnce(positional[0], positional[1], positional[2], categoryId, rounding);
+    return ConvertOnce(categoryId, positional[1], positional[2], positional[0], rounding);
 }
 
 } // namespace
 
 int RunCommandLine(const QStringList& arguments) {
-    stdoutError = 0;
+    ClearStdoutError();
     return Finish(Run(arguments));
 }
 

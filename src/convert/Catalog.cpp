@@ -2,6 +2,8 @@
 
 #include "categories/Categories.h"
 
+#include <cstddef>
+
 namespace uc::convert {
 
 using namespace categories;
@@ -25,10 +27,14 @@ const std::array<const Category*, kCategoryCount>& MenuOrder() {
 }
 
 const std::array<const Category*, kCategoryCount>& DispatchOrder() {
-    static constexpr std::array<const Category*, kCategoryCount> order = {
-        &kArea,         &kInformation, &kLength, &kPressure, &kRadioActivity, &kSpeed,
-        &kAcceleration, &kTemperature, &kVolume, &kWeight,   &kTime,          &kAngles,
-    };
+    // Each category names its own place (Dispatch); the order follows from them.
+    static const std::array<const Category*, kCategoryCount> order = [] {
+        std::array<const Category*, kCategoryCount> places{};
+        for (const Category* category : MenuOrder()) {
+            places[static_cast<std::size_t>(category->dispatchIndex)] = category;
+        }
+        return places;
+    }();
     return order;
 }
 

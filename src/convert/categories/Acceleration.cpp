@@ -11,5 +11,6 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kAcceleration{u"mtAcceleration", u"Ускорение", kUnits, {}, 6};
+constinit const Category kAcceleration =
+    FactorCategory(u"mtAcceleration", u"Ускорение", kUnits, Dispatch::Acceleration);
 } // namespace uc::convert::categories

@@ -12,5 +12,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kAngles{u"mtAngles", u"Углы", kUnits, {}, 11};
+constinit const Category kAngles = FactorCategory(u"mtAngles", u"Углы", kUnits, Dispatch::Angles);
 } // namespace uc::convert::categories

@@ -19,5 +19,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kArea{u"mtArea", u"Площадь", kUnits, {}, 0};
+constinit const Category kArea = FactorCategory(u"mtArea", u"Площадь", kUnits, Dispatch::Area);
 } // namespace uc::convert::categories

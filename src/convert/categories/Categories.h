@@ -2,8 +2,48 @@
 
 #include "convert/Category.h"
 
+#include <cstddef>
+
 // One definition per category, each in a file of its own.
 namespace uc::convert::categories {
+
+// The categories in the order the dispatcher tests their ids: each category's place
+// in DispatchOrder() and in the engine's factor state. The catalog's order is built
+// from these, so a category's index is written once, here.
+enum class Dispatch : int {
+    Area,
+    Information,
+    Length,
+    Pressure,
+    RadioActivity,
+    Speed,
+    Acceleration,
+    Temperature,
+    Volume,
+    Weight,
+    Time,
+    Angles,
+    Count
+};
+static_assert(static_cast<int>(Dispatch::Count) == kCategoryCount);
+
+// A factor category over the table `units`. A table longer than the engine's and the
+// unit lists' slots does not compile: every row must have a slot to fill.
+template <std::size_t N>
+consteval Category FactorCategory(const char16_t* id, const char16_t* menuCaption,
+                                  const Unit (&units)[N], Dispatch place) {
+    static_assert(N <= kMaxUnitsPerCategory, "more units than a category has slots");
+    return Category{id, menuCaption, units, {}, static_cast<int>(place)};
+}
+
+// A temperature category over the scales `scales`; the same bound holds.
+template <std::size_t N>
+consteval Category ScaleCategory(const char16_t* id, const char16_t* menuCaption,
+                                 const TemperatureScale (&scales)[N], Dispatch place) {
+    static_assert(N <= kMaxUnitsPerCategory, "more scales than a category has slots");
+    return Category{id, menuCaption, {}, scales, static_cast<int>(place)};
+}
+
 extern const Category kLength;
 extern const Category kArea;
 extern const Category kWeight;

@@ -13,5 +13,6 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kInformation{u"mtInformation", u"Информация", kUnits, {}, 1};
+constinit const Category kInformation =
+    FactorCategory(u"mtInformation", u"Информация", kUnits, Dispatch::Information);
 } // namespace uc::convert::categories

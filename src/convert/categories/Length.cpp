@@ -28,5 +28,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kLength{u"mtLenght", u"Длина", kUnits, {}, 2};
+constinit const Category kLength = FactorCategory(u"mtLenght", u"Длина", kUnits, Dispatch::Length);
 } // namespace uc::convert::categories

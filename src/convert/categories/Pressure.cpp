@@ -14,5 +14,6 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kPressure{u"mtPressure", u"Давление", kUnits, {}, 3};
+constinit const Category kPressure =
+    FactorCategory(u"mtPressure", u"Давление", kUnits, Dispatch::Pressure);
 } // namespace uc::convert::categories

@@ -10,5 +10,6 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kRadioActivity{u"mtRadioActivity", u"Радиоактивность", kUnits, {}, 4};
+constinit const Category kRadioActivity =
+    FactorCategory(u"mtRadioActivity", u"Радиоактивность", kUnits, Dispatch::RadioActivity);
 } // namespace uc::convert::categories

@@ -28,5 +28,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kSpeed{u"mtSpeed", u"Скорость", kUnits, {}, 5};
+constinit const Category kSpeed = FactorCategory(u"mtSpeed", u"Скорость", kUnits, Dispatch::Speed);
 } // namespace uc::convert::categories

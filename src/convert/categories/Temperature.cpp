@@ -12,5 +12,6 @@ constexpr TemperatureScale kScales[] = {
 };
 } // namespace
 
-constinit const Category kTemperature{u"mtTemperature", u"Температура", {}, kScales, 7};
+constinit const Category kTemperature =
+    ScaleCategory(u"mtTemperature", u"Температура", kScales, Dispatch::Temperature);
 } // namespace uc::convert::categories

@@ -20,5 +20,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kTime{u"mtTime", u"Время", kUnits, {}, 10};
+constinit const Category kTime = FactorCategory(u"mtTime", u"Время", kUnits, Dispatch::Time);
 } // namespace uc::convert::categories

@@ -27,5 +27,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kVolume{u"mtVolume", u"Объем", kUnits, {}, 8};
+constinit const Category kVolume = FactorCategory(u"mtVolume", u"Объем", kUnits, Dispatch::Volume);
 } // namespace uc::convert::categories

@@ -27,5 +27,5 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kWeight{u"mtWeight", u"Масса", kUnits, {}, 9};
+constinit const Category kWeight = FactorCategory(u"mtWeight", u"Масса", kUnits, Dispatch::Weight);
 } // namespace uc::convert::categories

@@ -24,11 +24,12 @@ import sys
 # Folder under src/ -> the folders under src/ whose headers it includes directly. What
 # those include in turn is allowed too.
 LAYERS = {
-    "convert": [],
+    "errors": [],
+    "convert": ["errors"],
     "prefs": [],
     "stored": ["convert", "prefs"],
     "cli": ["stored"],
-    "platform": ["convert"],
+    "platform": ["errors"],
     "controls/hyperlink": ["platform"],
     # The click-sound plugin implements the control's player interface only.
     "controls/hyperlink/sound": ["controls/hyperlink"],

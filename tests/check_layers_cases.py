@@ -14,6 +14,8 @@ import tempfile
 # Files every tree has: the engine's and the store's headers, the control and its
 # click-sound plugin.
 BASE = {
+    "src/errors/include/errors/AppError.h": "#pragma once\n",
+    "src/errors/AppError.cpp": '#include "errors/AppError.h"\n',
     "src/convert/include/convert/Engine.h": "#pragma once\n",
     "src/convert/Engine.cpp": '#include "convert/Engine.h"\n',
     "src/prefs/include/prefs/FileIo.h": "#pragma once\n",
@@ -25,9 +27,10 @@ BASE = {
 
 # The include folders of each library's build, as under src/.
 INCLUDES = {
-    "convert": ["convert/include"],
+    "errors": ["errors/include"],
+    "convert": ["convert/include", "errors/include"],
     "prefs": ["prefs/include"],
-    "controls/hyperlink": ["controls/hyperlink/include", "convert/include"],
+    "controls/hyperlink": ["controls/hyperlink/include", "errors/include", "convert/include"],
 }
 
 # name, files added to (or replacing those of) the base tree, whether the check passes,
@@ -49,8 +52,11 @@ CASES = [
           "#pragma once\n#include <../../prefs/include/prefs/FileIo.h>\n"},
      False, "src/convert/include/convert/Engine.h: includes src/prefs"),
     ("a lower layer included from above",
-     {"src/controls/hyperlink/Link.cpp": '#include "convert/Engine.h"\n'},
+     {"src/controls/hyperlink/Link.cpp": '#include "errors/AppError.h"\n'},
      True, ""),
+    ("the engine, which the control does not stand on",
+     {"src/controls/hyperlink/Link.cpp": '#include "convert/Engine.h"\n'},
+     False, "src/controls/hyperlink/Link.cpp: includes src/convert/include/convert/Engine.h"),
     ("a header that the build's flags do not find",
      {"src/convert/Engine.cpp": '#include "prefs/FileIo.h"\n'},
      False, "src/convert/Engine.cpp: the preprocessor fails"),

@@ -1,6 +1,6 @@
 #include "app/modMain.h"
 
-#include "convert/AppError.h"
+#include "errors/AppError.h"
 #include "platform/MessageBoxes.h"
 #include "prefs/Preferences.h"
 #include "prefs/RegistryFile.h"

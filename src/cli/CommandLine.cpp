@@ -1,9 +1,9 @@
 #include "cli/CommandLine.h"
 
 #include "cli/BatchConverter.h"
-#include "convert/AppError.h"
 #include "convert/Catalog.h"
 #include "convert/NumberText.h"
+#include "errors/AppError.h"
 #include "prefs/FileIo.h"
 #include "stored/StoredRounding.h"
 #include "ucversion.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/hyperlink/ColorValue.h"
-#include "convert/AppError.h"
+#include "errors/AppError.h"
 
 #include <QByteArray>
 #include <QFont>

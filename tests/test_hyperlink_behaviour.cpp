@@ -250,6 +250,30 @@ private slots:
         QCOMPARE(click.count(), 1);
     }
 
+    // The keyboard's and assistive tools' way in: what a click runs, and nothing on a
+    // disabled link, which no click reaches either.
+    void activateRunsWhatAClickRuns_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("opens");
+        QTest::newRow("enabled") << true << 1;
+        QTest::newRow("disabled") << false << 0;
+    }
+    void activateRunsWhatAClickRuns() {
+        QFETCH(bool, enabled);
+        QFETCH(int, opens);
+        RecordingShellOpener opener;
+        RecordingWavePlayer player;
+        Form form;
+        form.link->SetEnabled(enabled);
+        form.link->SetSoundOn(true);
+        form.link->SetSoundID(7);
+        QSignalSpy click(form.link, &Hyperlink::Click);
+        form.link->activate();
+        QCOMPARE(opener.addresses.size(), opens);
+        QCOMPARE(player.played.size(), opens);
+        QCOMPARE(click.count(), opens);
+    }
+
     // Through the window, so that Qt turns the second press of a quick pair into a
     // double-click as it does for the desktop's events.
     void doubleClickOpensOnce_data() {

@@ -1,6 +1,6 @@
 #include "controls/hyperlink/Hyperlink.h"
 
-#include "controls/hyperlink/HyperlinkLabel.h"
+#include "HyperlinkLabel_p.h"
 #include "controls/hyperlink/PropertyBag.h"
 #include "controls/hyperlink/WavePlayer.h"
 #include "platform/ShellOpen.h"
@@ -534,6 +534,12 @@ void Hyperlink::OnLabelClick() {
         platform::ShellOpen(hyperLink_);
     }
     emit Click();
+}
+
+void Hyperlink::activate() {
+    if (Enabled()) {
+        OnLabelClick();
+    }
 }
 
 void Hyperlink::PlayResourceSound(qint32 soundId, const QString& type) {

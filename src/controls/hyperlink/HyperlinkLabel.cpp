@@ -1,4 +1,4 @@
-#include "controls/hyperlink/HyperlinkLabel.h"
+#include "HyperlinkLabel_p.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

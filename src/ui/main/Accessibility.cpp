@@ -11,7 +11,6 @@
 #include "ui/main/frmMain.h"
 
 #include "controls/hyperlink/Hyperlink.h"
-#include "controls/hyperlink/HyperlinkLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -441,10 +440,10 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
     void doAction(const QString& action) override {
-        auto* label = Link()->findChild<hyperlink::HyperlinkLabel*>();
-        if (action == pressAction() && label != nullptr && Link()->Enabled()) {
+        if (action == pressAction()) {
+            hyperlink::Hyperlink* link = Link();
             QMetaObject::invokeMethod(
-                label, [label] { emit label->Clicked(); }, Qt::QueuedConnection);
+                link, [link] { link->activate(); }, Qt::QueuedConnection);
         }
     }
 

@@ -141,6 +141,10 @@ public:
     void PlayResourceSound(qint32 soundId, const QString& type);
     QByteArray SoundData() const { return soundData_; }
 
+    // Runs what a click on the link runs (the sound, the address, Click), for the
+    // keyboard and assistive tools; nothing while the link is disabled.
+    void activate();
+
     QSize sizeHint() const override;
 
 signals:

@@ -3,6 +3,7 @@
 #include "controls/hyperlink/WavePlayer.h"
 #include "support/RecordingShellOpener.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -272,6 +273,26 @@ private slots:
         QCOMPARE(opener.addresses.size(), opens);
         QCOMPARE(player.played.size(), opens);
         QCOMPARE(click.count(), opens);
+    }
+
+    // Assistive tools see every link as a link, in whatever window it stands: the
+    // control answers for itself. "press" opens the address after the tool's call.
+    void assistiveToolsSeeALinkAndPressIt() {
+        RecordingShellOpener opener;
+        Form form;
+        form.link->SetCaption(QStringLiteral("author@example.org"));
+        form.link->SetHyperLink(QStringLiteral("mailto:author@example.org"));
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(form.link);
+        QVERIFY(node != nullptr);
+        QCOMPARE(int(node->role()), int(QAccessible::Link));
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("author@example.org"));
+        QCOMPARE(node->text(QAccessible::Description), QStringLiteral("mailto:author@example.org"));
+        QVERIFY(node->state().linked);
+        QCOMPARE(node->childCount(), 0);
+        QVERIFY(node->actionInterface() != nullptr);
+        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(opener.addresses.isEmpty());
+        QTRY_COMPARE(opener.addresses, QList<QString>{QStringLiteral("mailto:author@example.org")});
     }
 
     // Through the window, so that Qt turns the second press of a quick pair into a

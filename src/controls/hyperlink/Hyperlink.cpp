@@ -1,5 +1,6 @@
 #include "controls/hyperlink/Hyperlink.h"
 
+#include "HyperlinkAccessible_p.h"
 #include "HyperlinkLabel_p.h"
 #include "controls/hyperlink/PropertyBag.h"
 #include "controls/hyperlink/WavePlayer.h"
@@ -172,6 +173,7 @@ public:
 Hyperlink::Hyperlink(QWidget* parent)
     : QWidget(parent), lblHyperLink_(new HyperlinkLabel(this)), myTimer_(new QTimer(this)) {
     InitHyperlinkResources();
+    InstallHyperlinkAccessible();
     lblHyperLink_->setObjectName(QStringLiteral("lblHyperLink"));
     myTimer_->setObjectName(QStringLiteral("myTimer"));
     myTimer_->setInterval(kHoverPollMilliseconds);

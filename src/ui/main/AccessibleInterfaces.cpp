@@ -9,8 +9,6 @@
 #include "ui/main/UnitList.h"
 #include "ui/main/frmMain.h"
 
-#include "controls/hyperlink/Hyperlink.h"
-
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -171,11 +169,7 @@ public:
         if (kind != QAccessible::Name) {
             return {};
         }
-        const QWidget* owner = Owner();
-        const auto* heading = owner == nullptr
-                                  ? nullptr
-                                  : owner->findChild<QLabel*>(QStringLiteral("lblMenuCaption"));
-        return heading == nullptr ? QString() : WithoutColon(heading->text());
+        return WithoutColon(Menu()->heading()->text());
     }
     QAccessible::Role role() const override { return QAccessible::List; }
     QAccessible::State state() const override {
@@ -399,46 +393,6 @@ private:
     QWidget* Owner() const { return Speaker()->window(); }
 };
 
-// A Hyperlink: a link named by its text and described by its address; "press" opens
-// it as a click does.
-class HyperlinkAccessible final : public QAccessibleWidget {
-public:
-    explicit HyperlinkAccessible(hyperlink::Hyperlink* link)
-        : QAccessibleWidget(link, QAccessible::Link) {}
-
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
-    QString text(QAccessible::Text kind) const override {
-        switch (kind) {
-        case QAccessible::Name:
-            return Link()->Caption();
-        case QAccessible::Description:
-            return Link()->HyperLink();
-        default:
-            return QAccessibleWidget::text(kind);
-        }
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.linked = true;
-        return state;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-    void doAction(const QString& action) override {
-        if (action == pressAction()) {
-            hyperlink::Hyperlink* link = Link();
-            QMetaObject::invokeMethod(
-                link, [link] { link->activate(); }, Qt::QueuedConnection);
-        }
-    }
-
-private:
-    hyperlink::Hyperlink* Link() const { return static_cast<hyperlink::Hyperlink*>(widget()); }
-};
-
 bool Is(const QString& className, const QMetaObject& meta) {
     return className == QLatin1String(meta.className());
 }
@@ -461,9 +415,6 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     }
     if (Is(className, UnitButton::staticMetaObject)) {
         return new UnitButtonAccessible(static_cast<UnitButton*>(object));
-    }
-    if (Is(className, hyperlink::Hyperlink::staticMetaObject)) {
-        return new HyperlinkAccessible(static_cast<hyperlink::Hyperlink*>(object));
     }
     // The plain panel that holds one list's option buttons.
     if (Is(className, QWidget::staticMetaObject) &&

@@ -137,7 +137,8 @@ public:
     bool IsPointerOverControl() const;
     void EndHover();
     // Loads the resource `:/<type>/<id>` into the sound data and plays it in the
-    // background; silent when there is no such resource or it cannot be played.
+    // background. Without such a resource the sound data keeps the sound loaded before,
+    // which plays again; nothing plays while the data is empty or cannot be played.
     void PlayResourceSound(qint32 soundId, const QString& type);
     QByteArray SoundData() const { return soundData_; }
 

@@ -114,19 +114,13 @@ void HyperlinkLabel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void HyperlinkLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        leftPressed_ = true;
-    }
+    clicks_.Press(*event);
     emit MousePressed(event->button(), event->modifiers(), event->position());
     QLabel::mousePressEvent(event);
 }
 
 void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = event->button() == Qt::LeftButton && leftPressed_ &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) {
-        leftPressed_ = false;
-    }
+    const bool click = clicks_.Release(*event, *this);
     emit MouseReleased(event->button(), event->modifiers(), event->position());
     QLabel::mouseReleaseEvent(event);
     if (click) {
@@ -139,7 +133,7 @@ void HyperlinkLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     // reported like any press but arms no click: the first click opened the address
     // already, and a double-click opens it once.
     if (event->button() == Qt::LeftButton) {
-        leftPressed_ = false;
+        clicks_.Disarm();
     }
     emit MousePressed(event->button(), event->modifiers(), event->position());
     event->accept();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/hyperlink/ColorValue.h"
+#include "platform/ClickDetector.h"
 
 #include <QLabel>
 #include <QPointF>
@@ -65,7 +66,7 @@ private:
     qint16 borderStyle_ = 0;
     ColorValue foreColor_ = kColorActiveTitleBar;
     ColorValue backColor_ = kColorButtonFace;
-    bool leftPressed_ = false;
+    platform::ClickDetector clicks_;
 };
 
 } // namespace uc::hyperlink

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QScreen>
@@ -26,6 +27,8 @@ static void InitHyperlinkResources() {
 namespace uc::hyperlink {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcHyperlink, "quillmore.hyperlink")
 
 // Layout is in pixels; the control's mouse events speak twips.
 using platform::kTwipsPerPixel;
@@ -87,8 +90,8 @@ std::optional<qint16> CheckedLabelValue(qint32 value, qint16 highest, AppError& 
 void ReportRefusal(const QObject& link, const QString& what, const AppError& error) {
     const QString name =
         link.objectName().isEmpty() ? QStringLiteral("Hyperlink") : link.objectName();
-    qWarning("%s: %s refused, error %d: %s", qUtf8Printable(name), qUtf8Printable(what),
-             error.number, qUtf8Printable(error.description));
+    qCWarning(lcHyperlink, "%s: %s refused, error %d: %s", qUtf8Printable(name),
+              qUtf8Printable(what), error.number, qUtf8Printable(error.description));
 }
 
 // Reads a saved-property set: a value that does not fit its property is reported and

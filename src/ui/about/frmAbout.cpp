@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -22,6 +23,8 @@ static void InitAboutResources() {
 namespace uc::ui {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcAbout, "quillmore.about")
 
 // The window is laid out in twips.
 QRect Twips(int left, int top, int width, int height) {
@@ -81,8 +84,8 @@ hyperlink::Hyperlink* SavedLink(QWidget* parent, const char* name, const QRect& 
     if (bag) {
         link->ReadProperties(*bag);
     } else {
-        qWarning("frmAbout: the saved properties of %s cannot be read: %s", name,
-                 qPrintable(error.isEmpty() ? file.errorString() : error));
+        qCWarning(lcAbout, "frmAbout: the saved properties of %s cannot be read: %s", name,
+                  qPrintable(error.isEmpty() ? file.errorString() : error));
     }
     return link;
 }

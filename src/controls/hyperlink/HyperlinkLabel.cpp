@@ -22,7 +22,7 @@ void HyperlinkLabel::SetCaption(const QString& caption) {
     }
     setText(caption);
     SizeToText();
-    emit CaptionChanged();
+    emit captionChanged();
 }
 
 void HyperlinkLabel::SetAutoSize(bool autoSize) {
@@ -109,22 +109,22 @@ void HyperlinkLabel::SizeToText() {
 }
 
 void HyperlinkLabel::mouseMoveEvent(QMouseEvent* event) {
-    emit MouseMoved(event->buttons(), event->modifiers(), event->position());
+    emit mouseMoved(event->buttons(), event->modifiers(), event->position());
     QLabel::mouseMoveEvent(event);
 }
 
 void HyperlinkLabel::mousePressEvent(QMouseEvent* event) {
     clicks_.Press(*event);
-    emit MousePressed(event->button(), event->modifiers(), event->position());
+    emit mousePressed(event->button(), event->modifiers(), event->position());
     QLabel::mousePressEvent(event);
 }
 
 void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = clicks_.Release(*event, *this);
-    emit MouseReleased(event->button(), event->modifiers(), event->position());
+    emit mouseReleased(event->button(), event->modifiers(), event->position());
     QLabel::mouseReleaseEvent(event);
     if (click) {
-        emit Clicked();
+        emit clicked();
     }
 }
 
@@ -135,7 +135,7 @@ void HyperlinkLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         clicks_.Disarm();
     }
-    emit MousePressed(event->button(), event->modifiers(), event->position());
+    emit mousePressed(event->button(), event->modifiers(), event->position());
     event->accept();
 }
 

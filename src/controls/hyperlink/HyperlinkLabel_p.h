@@ -18,7 +18,7 @@ public:
     explicit HyperlinkLabel(QWidget* parent);
 
     QString Caption() const { return text(); }
-    // Emits CaptionChanged, after sizing to the new text, when the text differs.
+    // Emits captionChanged, after sizing to the new text, when the text differs.
     void SetCaption(const QString& caption);
 
     bool AutoSize() const { return autoSize_; }
@@ -44,11 +44,11 @@ public:
     void UpdateColors();
 
 signals:
-    void CaptionChanged();
-    void MouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pos);
-    void MousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos);
-    void MouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos);
-    void Clicked();
+    void captionChanged();
+    void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pos);
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos);
+    void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos);
+    void clicked();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -64,6 +64,8 @@ private slots:
     void staleUnitAfterCategoryChange();
     void hoverMarkerFollowsThePointer();
     void selectedMarkerMovesAtThePress();
+    void onlyThePrimaryButtonChoosesACategory_data();
+    void onlyThePrimaryButtonChoosesACategory();
     void pressWithoutAMoveMarksItsOwnLabel_data();
     void pressWithoutAMoveMarksItsOwnLabel();
     void wholeButtonChoosesTheUnit_data();
@@ -483,6 +485,27 @@ void ConvertingTest::selectedMarkerMovesAtThePress() {
     QCOMPARE(selected->y() * 15, 1980);
     QCOMPARE(window_->currentCategory(), u"mtTemperature"_qs);
     QVERIFY(!unit("From", 6)->isVisible());
+}
+
+// Every button presses a label (the selected marker moves), as the toolbar's areas;
+// only the primary button's click chooses its category.
+void ConvertingTest::onlyThePrimaryButtonChoosesACategory_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("category");
+    QTest::newRow("primary") << Qt::LeftButton << u"mtTemperature"_qs;
+    QTest::newRow("right") << Qt::RightButton << u"mtLenght"_qs;
+    QTest::newRow("middle") << Qt::MiddleButton << u"mtLenght"_qs;
+}
+
+void ConvertingTest::onlyThePrimaryButtonChoosesACategory() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, category);
+    QCOMPARE(window_->currentCategory(), u"mtLenght"_qs);
+    QWidget* label = menuLabel(6);
+    QTest::mouseMove(label);
+    QTest::mouseClick(label, button);
+    QCOMPARE(child(u"imgMenuItemSelect"_qs)->y() * 15, 3420);
+    QCOMPARE(window_->currentCategory(), category);
 }
 
 void ConvertingTest::pressWithoutAMoveMarksItsOwnLabel_data() {

@@ -3,6 +3,7 @@
 #include "controls/hyperlink/WavePlayer.h"
 #include "support/RecordingShellOpener.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -248,6 +249,50 @@ private slots:
         QCOMPARE(opener.pointerDuringOpen, std::optional<Qt::CursorShape>(Qt::WaitCursor));
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
         QCOMPARE(click.count(), 1);
+    }
+
+    // The keyboard's and assistive tools' way in: what a click runs, and nothing on a
+    // disabled link, which no click reaches either.
+    void activateRunsWhatAClickRuns_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("opens");
+        QTest::newRow("enabled") << true << 1;
+        QTest::newRow("disabled") << false << 0;
+    }
+    void activateRunsWhatAClickRuns() {
+        QFETCH(bool, enabled);
+        QFETCH(int, opens);
+        RecordingShellOpener opener;
+        RecordingWavePlayer player;
+        Form form;
+        form.link->SetEnabled(enabled);
+        form.link->SetSoundOn(true);
+        form.link->SetSoundID(7);
+        QSignalSpy click(form.link, &Hyperlink::Click);
+        form.link->activate();
+        QCOMPARE(opener.addresses.size(), opens);
+        QCOMPARE(player.played.size(), opens);
+        QCOMPARE(click.count(), opens);
+    }
+
+    // Assistive tools see every link as a link, in whatever window it stands: the
+    // control answers for itself. "press" opens the address after the tool's call.
+    void assistiveToolsSeeALinkAndPressIt() {
+        RecordingShellOpener opener;
+        Form form;
+        form.link->SetCaption(QStringLiteral("author@example.org"));
+        form.link->SetHyperLink(QStringLiteral("mailto:author@example.org"));
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(form.link);
+        QVERIFY(node != nullptr);
+        QCOMPARE(int(node->role()), int(QAccessible::Link));
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("author@example.org"));
+        QCOMPARE(node->text(QAccessible::Description), QStringLiteral("mailto:author@example.org"));
+        QVERIFY(node->state().linked);
+        QCOMPARE(node->childCount(), 0);
+        QVERIFY(node->actionInterface() != nullptr);
+        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(opener.addresses.isEmpty());
+        QTRY_COMPARE(opener.addresses, QList<QString>{QStringLiteral("mailto:author@example.org")});
     }
 
     // Through the window, so that Qt turns the second press of a quick pair into a

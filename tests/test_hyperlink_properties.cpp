@@ -1,8 +1,8 @@
 // The Hyperlink control's properties, size rule and saved-property set.
 #include "controls/hyperlink/Hyperlink.h"
-#include "controls/hyperlink/HyperlinkLabel.h"
 #include "controls/hyperlink/PropertyBag.h"
 
+#include <QLabel>
 #include <QMetaProperty>
 #include <QRegularExpression>
 #include <QSignalSpy>

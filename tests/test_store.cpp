@@ -597,8 +597,8 @@ const QList<std::pair<QString, QString>> kFormTable = {
 
 } // namespace
 
-// \n and \r as Wine's regedit writes them, \xHH for a control character as this program
-// once wrote it; any other backslash stands for itself.
+// \n and \r as Wine's regedit writes them, and \xHH for a control character, are read
+// back as what they stand for; any other backslash stands for itself.
 void StoreTest::quotedEscapes() {
     test::TemporaryStore store;
     WriteFile(store.filePath(), "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n"

@@ -3,9 +3,9 @@
 #include "BatchRun_p.h"
 #include "Output_p.h"
 
-#include "convert/AppError.h"
 #include "convert/Catalog.h"
 #include "convert/NumberText.h"
+#include "errors/AppError.h"
 #include "stored/StoredRounding.h"
 #include "ucversion.h"
 

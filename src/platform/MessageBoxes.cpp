@@ -1,6 +1,6 @@
 #include "platform/MessageBoxes.h"
 
-#include "convert/AppError.h"
+#include "errors/AppError.h"
 
 namespace uc::platform {
 

@@ -1,6 +1,7 @@
 #include "controls/hyperlink/Hyperlink.h"
 
-#include "controls/hyperlink/HyperlinkLabel.h"
+#include "HyperlinkAccessible_p.h"
+#include "HyperlinkLabel_p.h"
 #include "controls/hyperlink/PropertyBag.h"
 #include "controls/hyperlink/WavePlayer.h"
 #include "platform/ShellOpen.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QScreen>
@@ -25,6 +27,8 @@ static void InitHyperlinkResources() {
 namespace uc::hyperlink {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcHyperlink, "quillmore.hyperlink")
 
 // Layout is in pixels; the control's mouse events speak twips.
 using platform::kTwipsPerPixel;
@@ -86,8 +90,8 @@ std::optional<qint16> CheckedLabelValue(qint32 value, qint16 highest, AppError& 
 void ReportRefusal(const QObject& link, const QString& what, const AppError& error) {
     const QString name =
         link.objectName().isEmpty() ? QStringLiteral("Hyperlink") : link.objectName();
-    qWarning("%s: %s refused, error %d: %s", qUtf8Printable(name), qUtf8Printable(what),
-             error.number, qUtf8Printable(error.description));
+    qCWarning(lcHyperlink, "%s: %s refused, error %d: %s", qUtf8Printable(name),
+              qUtf8Printable(what), error.number, qUtf8Printable(error.description));
 }
 
 // Reads a saved-property set: a value that does not fit its property is reported and
@@ -170,36 +174,37 @@ public:
 } // namespace
 
 Hyperlink::Hyperlink(QWidget* parent)
-    : QWidget(parent), lblHyperLink_(new HyperlinkLabel(this)), myTimer_(new QTimer(this)) {
+    : QWidget(parent), label_(new HyperlinkLabel(this)), hoverTimer_(new QTimer(this)) {
     InitHyperlinkResources();
-    lblHyperLink_->setObjectName(QStringLiteral("lblHyperLink"));
-    myTimer_->setObjectName(QStringLiteral("myTimer"));
-    myTimer_->setInterval(kHoverPollMilliseconds);
+    InstallHyperlinkAccessible();
+    label_->setObjectName(QStringLiteral("lblHyperLink"));
+    hoverTimer_->setObjectName(QStringLiteral("myTimer"));
+    hoverTimer_->setInterval(kHoverPollMilliseconds);
 
     resize(117, 61);
-    lblHyperLink_->setGeometry(0, 0, 44, 13);
-    lblHyperLink_->SetLabelFont(DesignFont());
-    lblHyperLink_->SetCaption(QStringLiteral("Hyperlink"));
-    lblHyperLink_->SetForeColor(kColorActiveTitleBar);
+    label_->setGeometry(0, 0, 44, 13);
+    label_->SetLabelFont(DesignFont());
+    label_->SetCaption(QStringLiteral("Hyperlink"));
+    label_->SetForeColor(kColorActiveTitleBar);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    connect(lblHyperLink_, &HyperlinkLabel::CaptionChanged, this, [this] {
+    connect(label_, &HyperlinkLabel::captionChanged, this, [this] {
         FitSize();
         emit Change();
     });
-    connect(lblHyperLink_, &HyperlinkLabel::MouseMoved, this, &Hyperlink::OnLabelMouseMove);
-    connect(lblHyperLink_, &HyperlinkLabel::MousePressed, this,
+    connect(label_, &HyperlinkLabel::mouseMoved, this, &Hyperlink::OnLabelMouseMove);
+    connect(label_, &HyperlinkLabel::mousePressed, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos) {
                 emit MouseDown(ButtonCode(button), ShiftCode(modifiers),
                                float(pos.x()) * kTwipsPerPixel, float(pos.y()) * kTwipsPerPixel);
             });
-    connect(lblHyperLink_, &HyperlinkLabel::MouseReleased, this,
+    connect(label_, &HyperlinkLabel::mouseReleased, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos) {
                 emit MouseUp(ButtonCode(button), ShiftCode(modifiers),
                              float(pos.x()) * kTwipsPerPixel, float(pos.y()) * kTwipsPerPixel);
             });
-    connect(lblHyperLink_, &HyperlinkLabel::Clicked, this, &Hyperlink::OnLabelClick);
-    connect(myTimer_, &QTimer::timeout, this, &Hyperlink::OnTimerTick);
+    connect(label_, &HyperlinkLabel::clicked, this, &Hyperlink::OnLabelClick);
+    connect(hoverTimer_, &QTimer::timeout, this, &Hyperlink::OnTimerTick);
     FitSize();
 }
 
@@ -213,118 +218,118 @@ QString Hyperlink::PropertyDescription(const QString& propertyName) {
 }
 
 bool Hyperlink::Enabled() const {
-    return lblHyperLink_->isEnabledTo(this);
+    return label_->isEnabledTo(this);
 }
 
-void Hyperlink::SetEnabled(bool New_Enabled) {
-    lblHyperLink_->setEnabled(New_Enabled);
+void Hyperlink::SetEnabled(bool enabled) {
+    label_->setEnabled(enabled);
     ReportChange("Enabled");
 }
 
 QFont Hyperlink::Font() const {
-    return lblHyperLink_->font();
+    return label_->font();
 }
 
-void Hyperlink::SetFont(const QFont& New_Font) {
-    lblHyperLink_->SetLabelFont(New_Font);
+void Hyperlink::SetFont(const QFont& font) {
+    label_->SetLabelFont(font);
     ReportChange("Font");
     FitSize();
 }
 
-void Hyperlink::SetHyperLink(const QString& New_HyperLink) {
-    hyperLink_ = WithoutSurroundingSpaces(New_HyperLink);
+void Hyperlink::SetHyperLink(const QString& hyperLink) {
+    hyperLink_ = WithoutSurroundingSpaces(hyperLink);
     ReportChange("HyperLink");
 }
 
 QString Hyperlink::Caption() const {
-    return lblHyperLink_->Caption();
+    return label_->Caption();
 }
 
-void Hyperlink::SetCaption(const QString& New_Caption) {
-    lblHyperLink_->SetCaption(New_Caption);
+void Hyperlink::SetCaption(const QString& caption) {
+    label_->SetCaption(caption);
     ReportChange("Caption");
     FitSize();
 }
 
 qint32 Hyperlink::Alignment() const {
-    return lblHyperLink_->TextAlignment();
+    return label_->TextAlignment();
 }
 
-std::optional<AppError> Hyperlink::SetAlignment(qint32 New_Alignment) {
-    return SetLabelValue("Alignment", New_Alignment, 2, &HyperlinkLabel::SetTextAlignment);
+std::optional<AppError> Hyperlink::SetAlignment(qint32 alignment) {
+    return SetLabelValue("Alignment", alignment, 2, &HyperlinkLabel::SetTextAlignment);
 }
 
 bool Hyperlink::AutoSize() const {
-    return lblHyperLink_->AutoSize();
+    return label_->AutoSize();
 }
 
-void Hyperlink::SetAutoSize(bool New_AutoSize) {
-    lblHyperLink_->SetAutoSize(New_AutoSize);
+void Hyperlink::SetAutoSize(bool autoSize) {
+    label_->SetAutoSize(autoSize);
     ReportChange("AutoSize");
     FitSize();
 }
 
-void Hyperlink::SetHoverColor(ColorValue New_HoverColor) {
-    hoverColor_ = New_HoverColor;
+void Hyperlink::SetHoverColor(ColorValue hoverColor) {
+    hoverColor_ = hoverColor;
     ReportChange("HoverColor");
 }
 
 qint32 Hyperlink::Appearance() const {
-    return lblHyperLink_->Appearance();
+    return label_->Appearance();
 }
 
-std::optional<AppError> Hyperlink::SetAppearance(qint32 New_Appearance) {
-    return SetLabelValue("Appearance", New_Appearance, 1, &HyperlinkLabel::SetAppearance);
+std::optional<AppError> Hyperlink::SetAppearance(qint32 appearance) {
+    return SetLabelValue("Appearance", appearance, 1, &HyperlinkLabel::SetAppearance);
 }
 
 qint32 Hyperlink::BorderStyle() const {
-    return lblHyperLink_->BorderStyle();
+    return label_->BorderStyle();
 }
 
-std::optional<AppError> Hyperlink::SetBorderStyle(qint32 New_BorderStyle) {
-    return SetLabelValue("BorderStyle", New_BorderStyle, 1, &HyperlinkLabel::SetBorderStyle);
+std::optional<AppError> Hyperlink::SetBorderStyle(qint32 borderStyle) {
+    return SetLabelValue("BorderStyle", borderStyle, 1, &HyperlinkLabel::SetBorderStyle);
 }
 
 ColorValue Hyperlink::ForeColor() const {
-    return lblHyperLink_->ForeColor();
+    return label_->ForeColor();
 }
 
-void Hyperlink::SetForeColor(ColorValue New_ForeColor) {
-    lblHyperLink_->SetForeColor(New_ForeColor);
+void Hyperlink::SetForeColor(ColorValue foreColor) {
+    label_->SetForeColor(foreColor);
     ReportChange("ForeColor");
 }
 
 ColorValue Hyperlink::BackColor() const {
-    return lblHyperLink_->BackColor();
+    return label_->BackColor();
 }
 
-void Hyperlink::SetBackColor(ColorValue New_BackColor) {
-    lblHyperLink_->SetBackColor(New_BackColor);
+void Hyperlink::SetBackColor(ColorValue backColor) {
+    label_->SetBackColor(backColor);
     ReportChange("BackColor");
 }
 
-void Hyperlink::SetAutoToolTip(bool New_AutoToolTip) {
-    autoToolTip_ = New_AutoToolTip;
+void Hyperlink::SetAutoToolTip(bool autoToolTip) {
+    autoToolTip_ = autoToolTip;
     ReportChange("AutoToolTip");
 }
 
-void Hyperlink::SetSoundOn(bool New_SoundOn) {
-    soundOn_ = New_SoundOn;
+void Hyperlink::SetSoundOn(bool soundOn) {
+    soundOn_ = soundOn;
     ReportChange("SoundOn");
 }
 
-void Hyperlink::SetMOUnderline(bool New_MOUnderline) {
-    moUnderline_ = New_MOUnderline;
+void Hyperlink::SetMOUnderline(bool moUnderline) {
+    moUnderline_ = moUnderline;
     ReportChange("MOUnderline");
 }
 
-void Hyperlink::SetMOPointer(bool New_MOPointer) {
-    moPointer_ = New_MOPointer;
+void Hyperlink::SetMOPointer(bool moPointer) {
+    moPointer_ = moPointer;
     ReportChange("MOPointer");
 }
 
-void Hyperlink::SetSoundID(qint32 New_SoundID) {
-    soundID_ = New_SoundID;
+void Hyperlink::SetSoundID(qint32 soundId) {
+    soundID_ = soundId;
     ReportChange("SoundID");
 }
 
@@ -335,7 +340,7 @@ std::optional<AppError> Hyperlink::SetLabelValue(const char* name, qint32 value,
     if (!checked) {
         return error;
     }
-    (lblHyperLink_->*set)(*checked);
+    (label_->*set)(*checked);
     ReportChange(name);
     FitSize();
     return std::nullopt;
@@ -402,18 +407,18 @@ void Hyperlink::WriteProperties(PropertyBag& bag) const {
 
 std::optional<AppError> Hyperlink::ReadProperties(const PropertyBag& bag) {
     SavedSetReader saved(*this, bag);
-    lblHyperLink_->SetLabelFont(saved.Read("Font", ContainerFont()));
-    lblHyperLink_->setEnabled(saved.Read("Enabled", true));
+    label_->SetLabelFont(saved.Read("Font", ContainerFont()));
+    label_->setEnabled(saved.Read("Enabled", true));
     // The label reports the new caption, so the size is fitted and Change raised here.
-    lblHyperLink_->SetCaption(saved.Read("Caption", kDefaultCaptionOnRead));
-    lblHyperLink_->SetTextAlignment(saved.ReadLabelValue("Alignment", 0, 2));
-    lblHyperLink_->SetAutoSize(saved.Read("AutoSize", true));
+    label_->SetCaption(saved.Read("Caption", kDefaultCaptionOnRead));
+    label_->SetTextAlignment(saved.ReadLabelValue("Alignment", 0, 2));
+    label_->SetAutoSize(saved.Read("AutoSize", true));
     hyperLink_ = saved.Read("HyperLink", QString::fromUtf16(kPlaceholderAddress));
     hoverColor_ = ColorValue(saved.Read("HoverColor", qint32(kDefaultHoverColor)));
-    lblHyperLink_->SetAppearance(saved.ReadLabelValue("Appearance", 1, 1));
-    lblHyperLink_->SetBorderStyle(saved.ReadLabelValue("BorderStyle", 0, 1));
-    lblHyperLink_->SetForeColor(ColorValue(saved.Read("ForeColor", qint32(ContainerForeColor()))));
-    lblHyperLink_->SetBackColor(ColorValue(saved.Read("BackColor", qint32(ContainerBackColor()))));
+    label_->SetAppearance(saved.ReadLabelValue("Appearance", 1, 1));
+    label_->SetBorderStyle(saved.ReadLabelValue("BorderStyle", 0, 1));
+    label_->SetForeColor(ColorValue(saved.Read("ForeColor", qint32(ContainerForeColor()))));
+    label_->SetBackColor(ColorValue(saved.Read("BackColor", qint32(ContainerBackColor()))));
     autoToolTip_ = saved.Read("AutoToolTip", true);
     moUnderline_ = saved.Read("MOUnderline", false);
     moPointer_ = saved.Read("MOPointer", false);
@@ -425,21 +430,21 @@ std::optional<AppError> Hyperlink::ReadProperties(const PropertyBag& bag) {
 }
 
 void Hyperlink::FitSize() {
-    lblHyperLink_->move(0, 0);
-    if (lblHyperLink_->AutoSize()) {
+    label_->move(0, 0);
+    if (label_->AutoSize()) {
         // Qt sends no resize event to a hidden widget until it is shown; holding the
         // limits at the label's size makes every resize snap back at once.
-        setFixedSize(lblHyperLink_->size());
+        setFixedSize(label_->size());
     } else {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        lblHyperLink_->resize(size());
+        label_->resize(size());
     }
     updateGeometry();
 }
 
 QSize Hyperlink::sizeHint() const {
-    return lblHyperLink_->AutoSize() ? lblHyperLink_->size() : size();
+    return label_->AutoSize() ? label_->size() : size();
 }
 
 void Hyperlink::resizeEvent(QResizeEvent* event) {
@@ -449,7 +454,7 @@ void Hyperlink::resizeEvent(QResizeEvent* event) {
 
 void Hyperlink::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
-        lblHyperLink_->UpdateColors();
+        label_->UpdateColors();
     }
     QWidget::changeEvent(event);
 }
@@ -483,17 +488,17 @@ void Hyperlink::OnLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
     }
     isHovering_ = true;
     if (moPointer_) {
-        lblHyperLink_->setCursor(HandCursor());
+        label_->setCursor(HandCursor());
     }
-    normalForeColor_ = lblHyperLink_->ForeColor();
-    lblHyperLink_->SetForeColor(hoverColor_);
+    normalForeColor_ = label_->ForeColor();
+    label_->SetForeColor(hoverColor_);
     if (moUnderline_) {
-        QFont font = lblHyperLink_->font();
+        QFont font = label_->font();
         font.setUnderline(true);
-        lblHyperLink_->SetLabelFont(font);
+        label_->SetLabelFont(font);
     }
-    lblHyperLink_->setToolTip(autoToolTip_ ? hyperLink_ : toolTip());
-    myTimer_->start();
+    label_->setToolTip(autoToolTip_ ? hyperLink_ : toolTip());
+    hoverTimer_->start();
     emit MouseOver(ButtonCode(buttons), ShiftCode(modifiers), float(pos.x()) * kTwipsPerPixel,
                    float(pos.y()) * kTwipsPerPixel);
 }
@@ -501,7 +506,7 @@ void Hyperlink::OnLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
 void Hyperlink::OnTimerTick() {
     if (!IsPointerOverControl()) {
         EndHover();
-        myTimer_->stop();
+        hoverTimer_->stop();
     }
 }
 
@@ -509,16 +514,16 @@ bool Hyperlink::IsPointerOverControl() const {
     // The label has a widget of its own here and always covers the control, so either
     // one under the pointer means the link.
     const QWidget* under = QApplication::widgetAt(QCursor::pos());
-    return under == this || under == lblHyperLink_;
+    return under == this || under == label_;
 }
 
 void Hyperlink::EndHover() {
     isHovering_ = false;
-    lblHyperLink_->SetForeColor(normalForeColor_);
+    label_->SetForeColor(normalForeColor_);
     if (moUnderline_ && !ContainerFont().underline()) {
-        QFont font = lblHyperLink_->font();
+        QFont font = label_->font();
         font.setUnderline(false);
-        lblHyperLink_->SetLabelFont(font);
+        label_->SetLabelFont(font);
     }
     emit MouseOut();
 }
@@ -534,6 +539,12 @@ void Hyperlink::OnLabelClick() {
         platform::ShellOpen(hyperLink_);
     }
     emit Click();
+}
+
+void Hyperlink::activate() {
+    if (Enabled()) {
+        OnLabelClick();
+    }
 }
 
 void Hyperlink::PlayResourceSound(qint32 soundId, const QString& type) {

@@ -1,4 +1,4 @@
-#include "controls/hyperlink/HyperlinkLabel.h"
+#include "HyperlinkLabel_p.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -22,7 +22,7 @@ void HyperlinkLabel::SetCaption(const QString& caption) {
     }
     setText(caption);
     SizeToText();
-    emit CaptionChanged();
+    emit captionChanged();
 }
 
 void HyperlinkLabel::SetAutoSize(bool autoSize) {
@@ -109,28 +109,22 @@ void HyperlinkLabel::SizeToText() {
 }
 
 void HyperlinkLabel::mouseMoveEvent(QMouseEvent* event) {
-    emit MouseMoved(event->buttons(), event->modifiers(), event->position());
+    emit mouseMoved(event->buttons(), event->modifiers(), event->position());
     QLabel::mouseMoveEvent(event);
 }
 
 void HyperlinkLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        leftPressed_ = true;
-    }
-    emit MousePressed(event->button(), event->modifiers(), event->position());
+    clicks_.Press(*event);
+    emit mousePressed(event->button(), event->modifiers(), event->position());
     QLabel::mousePressEvent(event);
 }
 
 void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = event->button() == Qt::LeftButton && leftPressed_ &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) {
-        leftPressed_ = false;
-    }
-    emit MouseReleased(event->button(), event->modifiers(), event->position());
+    const bool click = clicks_.Release(*event, *this);
+    emit mouseReleased(event->button(), event->modifiers(), event->position());
     QLabel::mouseReleaseEvent(event);
     if (click) {
-        emit Clicked();
+        emit clicked();
     }
 }
 
@@ -139,9 +133,9 @@ void HyperlinkLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     // reported like any press but arms no click: the first click opened the address
     // already, and a double-click opens it once.
     if (event->button() == Qt::LeftButton) {
-        leftPressed_ = false;
+        clicks_.Disarm();
     }
-    emit MousePressed(event->button(), event->modifiers(), event->position());
+    emit mousePressed(event->button(), event->modifiers(), event->position());
     event->accept();
 }
 

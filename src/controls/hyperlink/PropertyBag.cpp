@@ -77,16 +77,6 @@ std::optional<T> ReadAs(const PropertyBag& bag, const QString& name, const T& de
 
 } // namespace
 
-std::optional<bool> PropertyBag::ReadBool(const QString& name, bool defaultValue,
-                                          AppError& error) const {
-    return ReadAs(*this, name, defaultValue, error);
-}
-
-std::optional<qint16> PropertyBag::ReadInt16(const QString& name, qint16 defaultValue,
-                                             AppError& error) const {
-    return ReadAs(*this, name, defaultValue, error);
-}
-
 std::optional<qint32> PropertyBag::ReadInt32(const QString& name, qint32 defaultValue,
                                              AppError& error) const {
     return ReadAs(*this, name, defaultValue, error);
@@ -94,11 +84,6 @@ std::optional<qint32> PropertyBag::ReadInt32(const QString& name, qint32 default
 
 std::optional<QString> PropertyBag::ReadText(const QString& name, const QString& defaultValue,
                                              AppError& error) const {
-    return ReadAs(*this, name, defaultValue, error);
-}
-
-std::optional<QFont> PropertyBag::ReadFont(const QString& name, const QFont& defaultValue,
-                                           AppError& error) const {
     return ReadAs(*this, name, defaultValue, error);
 }
 

@@ -58,39 +58,41 @@ Settings::Settings(QWidget* parent) : QWidget(parent) {
     // whatever the hosting dialog paints around it.
     setAutoFillBackground(true);
 
-    // The frame's caption would lie under chkEnabled and never show; Qt's styles draw
+    // The frame's caption would lie under chkEnabled_ and never show; Qt's styles draw
     // it further left than the check box reaches, so the frame goes without one.
-    Frame1 = Place(new QGroupBox(this), "Frame1", Twips(120, 240, 6135, 3015), CaptionFont());
+    linkFrame_ = Place(new QGroupBox(this), "Frame1", Twips(120, 240, 6135, 3015), CaptionFont());
     // The frame's font would pass to its children; these show the page's font.
-    lblHyperLink = Place(new QLabel(QStringLiteral("Адрес:"), Frame1), "lblHyperLink",
-                         Twips(240, 360, 2700, 240), CaptionFont());
-    txtHyperLink =
-        Place(new QLineEdit(Frame1), "txtHyperLink", Twips(240, 615, 5655, 300), PageFont());
-    lblCaption = Place(new QLabel(QStringLiteral("Заголовок:"), Frame1), "lblCaption",
-                       Twips(240, 1020, 2700, 240), CaptionFont());
-    txtCaption =
-        Place(new QLineEdit(Frame1), "txtCaption", Twips(240, 1260, 5655, 315), PageFont());
-    chkAutoSize = WideEnough(Place(new QCheckBox(QStringLiteral("АвтоРазмер заголовка"), Frame1),
-                                   "chkAutoSize", Twips(240, 1680, 2130, 285), PageFont()));
-    chkAutoToolTip = WideEnough(Place(new QCheckBox(QStringLiteral("АвтоПодсказка"), Frame1),
-                                      "chkAutoToolTip", Twips(3360, 1680, 1500, 285), PageFont()));
-    chkMOUnderline =
-        WideEnough(Place(new QCheckBox(QStringLiteral("Подчеркивать при MouseOver"), Frame1),
+    lblHyperLink_ = Place(new QLabel(QStringLiteral("Адрес:"), linkFrame_), "lblHyperLink",
+                          Twips(240, 360, 2700, 240), CaptionFont());
+    txtHyperLink_ =
+        Place(new QLineEdit(linkFrame_), "txtHyperLink", Twips(240, 615, 5655, 300), PageFont());
+    lblCaption_ = Place(new QLabel(QStringLiteral("Заголовок:"), linkFrame_), "lblCaption",
+                        Twips(240, 1020, 2700, 240), CaptionFont());
+    txtCaption_ =
+        Place(new QLineEdit(linkFrame_), "txtCaption", Twips(240, 1260, 5655, 315), PageFont());
+    chkAutoSize_ =
+        WideEnough(Place(new QCheckBox(QStringLiteral("АвтоРазмер заголовка"), linkFrame_),
+                         "chkAutoSize", Twips(240, 1680, 2130, 285), PageFont()));
+    chkAutoToolTip_ = WideEnough(Place(new QCheckBox(QStringLiteral("АвтоПодсказка"), linkFrame_),
+                                       "chkAutoToolTip", Twips(3360, 1680, 1500, 285), PageFont()));
+    chkMOUnderline_ =
+        WideEnough(Place(new QCheckBox(QStringLiteral("Подчеркивать при MouseOver"), linkFrame_),
                          "chkMOUnderline", Twips(240, 2040, 2655, 255), PageFont()));
-    chkMOPointer = WideEnough(
-        Place(new QCheckBox(QStringLiteral("Показывать указатель \"Рука\" при MouseOver"), Frame1),
-              "chkMOPointer", Twips(240, 2400, 5055, 255), PageFont()));
+    chkMOPointer_ = WideEnough(Place(
+        new QCheckBox(QStringLiteral("Показывать указатель \"Рука\" при MouseOver"), linkFrame_),
+        "chkMOPointer", Twips(240, 2400, 5055, 255), PageFont()));
 
     // The check box lies over the frame's own caption and stands as its title.
-    chkEnabled = WideEnough(Place(new QCheckBox(QStringLiteral("Активировать"), this), "chkEnabled",
-                                  Twips(260, 200, 1410, 285), CaptionFont()));
-    chkEnabled->setAutoFillBackground(true);
-    chkEnabled->raise();
+    chkEnabled_ = WideEnough(Place(new QCheckBox(QStringLiteral("Активировать"), this),
+                                   "chkEnabled", Twips(260, 200, 1410, 285), CaptionFont()));
+    chkEnabled_->setAutoFillBackground(true);
+    chkEnabled_->raise();
 
-    for (QCheckBox* box : {chkEnabled, chkAutoSize, chkAutoToolTip, chkMOUnderline, chkMOPointer}) {
+    for (QCheckBox* box :
+         {chkEnabled_, chkAutoSize_, chkAutoToolTip_, chkMOUnderline_, chkMOPointer_}) {
         connect(box, &QCheckBox::toggled, this, &Settings::MarkChanged);
     }
-    for (QLineEdit* text : {txtHyperLink, txtCaption}) {
+    for (QLineEdit* text : {txtHyperLink_, txtCaption_}) {
         connect(text, &QLineEdit::textChanged, this, &Settings::MarkChanged);
     }
 }
@@ -116,13 +118,13 @@ void Settings::SelectionChanged(const QList<Hyperlink*>& selectedControls) {
     if (control == nullptr) {
         return;
     }
-    chkMOUnderline->setChecked(control->MOUnderline());
-    chkMOPointer->setChecked(control->MOPointer());
-    chkAutoToolTip->setChecked(control->AutoToolTip());
-    chkAutoSize->setChecked(control->AutoSize());
-    txtCaption->setText(control->Caption());
-    txtHyperLink->setText(control->HyperLink());
-    chkEnabled->setChecked(control->Enabled());
+    chkMOUnderline_->setChecked(control->MOUnderline());
+    chkMOPointer_->setChecked(control->MOPointer());
+    chkAutoToolTip_->setChecked(control->AutoToolTip());
+    chkAutoSize_->setChecked(control->AutoSize());
+    txtCaption_->setText(control->Caption());
+    txtHyperLink_->setText(control->HyperLink());
+    chkEnabled_->setChecked(control->Enabled());
 }
 
 void Settings::ApplyChanges() {
@@ -138,13 +140,13 @@ void Settings::ApplyChanges(const PropertyWriter& write) {
         return;
     }
     const std::pair<const char*, QVariant> values[] = {
-        {"MOUnderline", chkMOUnderline->isChecked()},
-        {"MOPointer", chkMOPointer->isChecked()},
-        {"AutoToolTip", chkAutoToolTip->isChecked()},
-        {"AutoSize", chkAutoSize->isChecked()},
-        {"Caption", txtCaption->text()},
-        {"HyperLink", txtHyperLink->text()},
-        {"Enabled", chkEnabled->isChecked()},
+        {"MOUnderline", chkMOUnderline_->isChecked()},
+        {"MOPointer", chkMOPointer_->isChecked()},
+        {"AutoToolTip", chkAutoToolTip_->isChecked()},
+        {"AutoSize", chkAutoSize_->isChecked()},
+        {"Caption", txtCaption_->text()},
+        {"HyperLink", txtHyperLink_->text()},
+        {"Enabled", chkEnabled_->isChecked()},
     };
     for (const auto& [name, value] : values) {
         write(*control, name, value);

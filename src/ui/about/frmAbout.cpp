@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -22,6 +23,8 @@ static void InitAboutResources() {
 namespace uc::ui {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcAbout, "quillmore.about")
 
 // The window is laid out in twips.
 QRect Twips(int left, int top, int width, int height) {
@@ -81,8 +84,8 @@ hyperlink::Hyperlink* SavedLink(QWidget* parent, const char* name, const QRect& 
     if (bag) {
         link->ReadProperties(*bag);
     } else {
-        qWarning("frmAbout: the saved properties of %s cannot be read: %s", name,
-                 qPrintable(error.isEmpty() ? file.errorString() : error));
+        qCWarning(lcAbout, "frmAbout: the saved properties of %s cannot be read: %s", name,
+                  qPrintable(error.isEmpty() ? file.errorString() : error));
     }
     return link;
 }
@@ -115,39 +118,39 @@ frmAbout::frmAbout(QWidget* owner)
     setFixedSize(Twips(0, 0, 7335, 4335).size());
     platform::KeepFixedBorder(this);
 
-    ImageAbout = PlainLabel(this, "ImageAbout", Twips(120, 240, 960, 960), QString());
+    picture_ = PlainLabel(this, "ImageAbout", Twips(120, 240, 960, 960), QString());
     QIcon picture;
     picture.addFile(QStringLiteral(":/about/about.png"), QSize(64, 64));
     picture.addFile(QStringLiteral(":/about/about@2x.png"), QSize(128, 128));
-    ImageAbout->setPixmap(picture.pixmap(QSize(64, 64), devicePixelRatioF()));
+    picture_->setPixmap(picture.pixmap(QSize(64, 64), devicePixelRatioF()));
 
-    Frame19 = Frame(this, "Frame19", Twips(1200, 120, 6015, 1335));
-    lblVersion = PlainLabel(Frame19, "lblVersion", Twips(240, 240, 4575, 255),
-                            QStringLiteral("Version ..."));
-    lblCopyright = PlainLabel(Frame19, "lblCopyright", Twips(240, 480, 4575, 255), kCopyright);
-    Label3 = PlainLabel(Frame19, "Label3", Twips(240, 720, 2055, 255),
-                        QStringLiteral("Вопросы и комментарии:"));
-    Hyperlink1 = SavedLink(Frame19, "Hyperlink1", Twips(2280, 720, 1410, 195));
-    Label4 = PlainLabel(Frame19, "Label4", Twips(240, 960, 2055, 255),
-                        QStringLiteral("Обновления программы:"));
-    Hyperlink2 = SavedLink(Frame19, "Hyperlink2", Twips(2280, 960, 1950, 195));
+    aboutFrame_ = Frame(this, "Frame19", Twips(1200, 120, 6015, 1335));
+    version_ = PlainLabel(aboutFrame_, "lblVersion", Twips(240, 240, 4575, 255),
+                          QStringLiteral("Version ..."));
+    copyright_ = PlainLabel(aboutFrame_, "lblCopyright", Twips(240, 480, 4575, 255), kCopyright);
+    questionsCaption_ = PlainLabel(aboutFrame_, "Label3", Twips(240, 720, 2055, 255),
+                                   QStringLiteral("Вопросы и комментарии:"));
+    mailLink_ = SavedLink(aboutFrame_, "Hyperlink1", Twips(2280, 720, 1410, 195));
+    updatesCaption_ = PlainLabel(aboutFrame_, "Label4", Twips(240, 960, 2055, 255),
+                                 QStringLiteral("Обновления программы:"));
+    homePageLink_ = SavedLink(aboutFrame_, "Hyperlink2", Twips(2280, 960, 1950, 195));
 
     // A screen reader reads a dialog's texts as it opens, but passes over its links and
     // over labels of a word or two ("Обновления программы:"): each row reads as one
     // text, its label with its address. The links themselves stay out of the Tab order.
-    Label3->setAccessibleName(Label3->text() + u' ' + Hyperlink1->Caption());
-    Label4->setAccessibleName(Label4->text() + u' ' + Hyperlink2->Caption());
+    questionsCaption_->setAccessibleName(questionsCaption_->text() + u' ' + mailLink_->Caption());
+    updatesCaption_->setAccessibleName(updatesCaption_->text() + u' ' + homePageLink_->Caption());
 
-    Frame1 = Frame(this, "Frame1", Twips(1200, 1560, 6015, 2175));
-    Label1 = PlainLabel(Frame1, "Label1", Twips(240, 240, 5535, 1815), kSupportText);
-    Label1->setWordWrap(true);
+    supportFrame_ = Frame(this, "Frame1", Twips(1200, 1560, 6015, 2175));
+    supportText_ = PlainLabel(supportFrame_, "Label1", Twips(240, 240, 5535, 1815), kSupportText);
+    supportText_->setWordWrap(true);
 
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setGeometry(Twips(6000, 3840, 1215, 375));
-    cmdOk->setDefault(true);
-    cmdOk->setFocus();
-    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton(QStringLiteral("Ok"), this);
+    okButton_->setObjectName(QStringLiteral("cmdOk"));
+    okButton_->setGeometry(Twips(6000, 3840, 1215, 375));
+    okButton_->setDefault(true);
+    okButton_->setFocus();
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     // The desktop's key for closing a window, as the close box does.
     auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
@@ -156,7 +159,7 @@ frmAbout::frmAbout(QWidget* owner)
 }
 
 void frmAbout::Form_Load() {
-    lblVersion->setText(
+    version_->setText(
         AboutVersionLine(uc::version::kMajor, uc::version::kMinor, uc::version::kRevision));
 }
 

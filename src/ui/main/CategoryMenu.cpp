@@ -49,6 +49,7 @@ CategoryMenu::CategoryMenu(QWidget* window) : QObject(window) {
 
     const QFont font = MenuFont();
     auto* heading = new QLabel(QStringLiteral("Область величин:"), window);
+    heading_ = heading;
     heading->setObjectName(QStringLiteral("lblMenuCaption"));
     heading->setGeometry(TwipsRect(360, 900, 2055, 255));
     heading->setFont(font);

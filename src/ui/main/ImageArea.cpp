@@ -34,20 +34,14 @@ void ImageArea::mouseMoveEvent(QMouseEvent* event) {
 
 void ImageArea::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-    }
+    clicks_.Press(*event);
     emit mousePressed();
 }
 
 void ImageArea::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    // Any button's release is reported; only the primary button clicks.
-    const bool primary = event->button() == Qt::LeftButton;
-    const bool click = primary && pressed_ && rect().contains(event->position().toPoint());
-    if (primary) {
-        pressed_ = false;
-    }
+    // Any button's release is reported, before the click it may complete.
+    const bool click = clicks_.Release(*event, *this);
     emit mouseReleased();
     if (click) {
         emit clicked();

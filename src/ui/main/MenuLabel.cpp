@@ -20,15 +20,13 @@ void MenuLabel::mouseMoveEvent(QMouseEvent* event) {
 
 void MenuLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    pressed_ = true;
+    clicks_.Press(*event);
     emit mousePressed();
 }
 
 void MenuLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click) {
+    if (clicks_.Release(*event, *this)) {
         emit clicked();
     }
 }

@@ -74,11 +74,11 @@ Toolbar::Toolbar(QWidget* window) : QObject(window), window_(window) {
 }
 
 void Toolbar::BuildResourcesMenu() {
-    mnuIRes_ = new QMenu(QStringLiteral("..."), window_);
-    mnuIRes_->setObjectName(QStringLiteral("mnuIRes"));
-    QAction* visit = mnuIRes_->addAction(QStringLiteral("Посетить домашнюю страничку"));
+    resourcesMenu_ = new QMenu(QStringLiteral("..."), window_);
+    resourcesMenu_->setObjectName(QStringLiteral("mnuIRes"));
+    QAction* visit = resourcesMenu_->addAction(QStringLiteral("Посетить домашнюю страничку"));
     visit->setObjectName(QStringLiteral("mnuVisitHomePage"));
-    QAction* mail = mnuIRes_->addAction(QStringLiteral("Написать письмо автору"));
+    QAction* mail = resourcesMenu_->addAction(QStringLiteral("Написать письмо автору"));
     mail->setObjectName(QStringLiteral("mnuSendAuthorEmail"));
     // The desktop's answer is not looked at: with nothing to open an address, nothing
     // is said.
@@ -103,7 +103,7 @@ void Toolbar::ClearPictures() {
 }
 
 void Toolbar::ShowResourcesMenu() {
-    mnuIRes_->popup(window_->mapToGlobal(QPoint(Px(kMenuLeftTwips), Px(kMenuTopTwips))));
+    resourcesMenu_->popup(window_->mapToGlobal(QPoint(Px(kMenuLeftTwips), Px(kMenuTopTwips))));
 }
 
 void Toolbar::ShowAbout() {

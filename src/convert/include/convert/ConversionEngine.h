@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert/AppError.h"
 #include "convert/Category.h"
+#include "errors/AppError.h"
 
 #include <QString>
 #include <QStringView>

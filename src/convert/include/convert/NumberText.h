@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/AppError.h"
+#include "errors/AppError.h"
 
 #include <QChar>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/hyperlink/ColorValue.h"
-#include "convert/AppError.h"
+#include "errors/AppError.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -80,42 +80,42 @@ public:
     static QString PropertyDescription(const QString& propertyName);
 
     bool Enabled() const;
-    void SetEnabled(bool New_Enabled);
+    void SetEnabled(bool enabled);
     QFont Font() const;
-    void SetFont(const QFont& New_Font);
+    void SetFont(const QFont& font);
     QString HyperLink() const { return hyperLink_; }
     // Stored without leading and trailing spaces; other white space is kept.
-    void SetHyperLink(const QString& New_HyperLink);
+    void SetHyperLink(const QString& hyperLink);
     QString Caption() const;
-    void SetCaption(const QString& New_Caption);
+    void SetCaption(const QString& caption);
     // 0 left, 1 right, 2 centre. Anything else is refused: the alignment stays, and the
     // error comes back.
     qint32 Alignment() const;
-    std::optional<AppError> SetAlignment(qint32 New_Alignment);
+    std::optional<AppError> SetAlignment(qint32 alignment);
     bool AutoSize() const;
-    void SetAutoSize(bool New_AutoSize);
+    void SetAutoSize(bool autoSize);
     ColorValue HoverColor() const { return hoverColor_; }
-    void SetHoverColor(ColorValue New_HoverColor);
+    void SetHoverColor(ColorValue hoverColor);
     // 0 flat, 1 three-dimensional. Anything else is refused, as for the alignment.
     qint32 Appearance() const;
-    std::optional<AppError> SetAppearance(qint32 New_Appearance);
+    std::optional<AppError> SetAppearance(qint32 appearance);
     // 0 none, 1 single line. Anything else is refused, as for the alignment.
     qint32 BorderStyle() const;
-    std::optional<AppError> SetBorderStyle(qint32 New_BorderStyle);
+    std::optional<AppError> SetBorderStyle(qint32 borderStyle);
     ColorValue ForeColor() const;
-    void SetForeColor(ColorValue New_ForeColor);
+    void SetForeColor(ColorValue foreColor);
     ColorValue BackColor() const;
-    void SetBackColor(ColorValue New_BackColor);
+    void SetBackColor(ColorValue backColor);
     bool AutoToolTip() const { return autoToolTip_; }
-    void SetAutoToolTip(bool New_AutoToolTip);
+    void SetAutoToolTip(bool autoToolTip);
     bool SoundOn() const { return soundOn_; }
-    void SetSoundOn(bool New_SoundOn);
+    void SetSoundOn(bool soundOn);
     bool MOUnderline() const { return moUnderline_; }
-    void SetMOUnderline(bool New_MOUnderline);
+    void SetMOUnderline(bool moUnderline);
     bool MOPointer() const { return moPointer_; }
-    void SetMOPointer(bool New_MOPointer);
+    void SetMOPointer(bool moPointer);
     qint32 SoundID() const { return soundID_; }
-    void SetSoundID(qint32 New_SoundID);
+    void SetSoundID(qint32 soundId);
 
     // The values of a link placed on a form for the first time.
     void InitProperties();
@@ -137,9 +137,14 @@ public:
     bool IsPointerOverControl() const;
     void EndHover();
     // Loads the resource `:/<type>/<id>` into the sound data and plays it in the
-    // background; silent when there is no such resource or it cannot be played.
+    // background. Without such a resource the sound data keeps the sound loaded before,
+    // which plays again; nothing plays while the data is empty or cannot be played.
     void PlayResourceSound(qint32 soundId, const QString& type);
     QByteArray SoundData() const { return soundData_; }
+
+    // Runs what a click on the link runs (the sound, the address, Click), for the
+    // keyboard and assistive tools; nothing while the link is disabled.
+    void activate();
 
     QSize sizeHint() const override;
 
@@ -195,8 +200,8 @@ private:
     void OnLabelClick();
     void OnTimerTick();
 
-    HyperlinkLabel* lblHyperLink_;
-    QTimer* myTimer_;
+    HyperlinkLabel* label_;
+    QTimer* hoverTimer_;
 
     QByteArray soundData_;
     bool soundOn_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/AppError.h"
+#include "errors/AppError.h"
 
 #include <QFont>
 #include <QList>
@@ -30,15 +30,10 @@ public:
     std::optional<PropertyValue>
     ReadProperty(const QString& name, const PropertyValue& defaultValue, AppError& error) const;
 
-    std::optional<bool> ReadBool(const QString& name, bool defaultValue, AppError& error) const;
-    std::optional<qint16> ReadInt16(const QString& name, qint16 defaultValue,
-                                    AppError& error) const;
     std::optional<qint32> ReadInt32(const QString& name, qint32 defaultValue,
                                     AppError& error) const;
     std::optional<QString> ReadText(const QString& name, const QString& defaultValue,
                                     AppError& error) const;
-    std::optional<QFont> ReadFont(const QString& name, const QFont& defaultValue,
-                                  AppError& error) const;
 
     // Stores a value as it is, replacing one under the same name in any case.
     void Set(const QString& name, const PropertyValue& value);

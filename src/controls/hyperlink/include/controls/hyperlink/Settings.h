@@ -50,16 +50,16 @@ private:
     QList<QPointer<Hyperlink>> selectedControls_;
     bool changed_ = false;
 
-    QCheckBox* chkEnabled;
-    QGroupBox* Frame1;
-    QLabel* lblHyperLink;
-    QLineEdit* txtHyperLink;
-    QLabel* lblCaption;
-    QLineEdit* txtCaption;
-    QCheckBox* chkAutoSize;
-    QCheckBox* chkAutoToolTip;
-    QCheckBox* chkMOUnderline;
-    QCheckBox* chkMOPointer;
+    QCheckBox* chkEnabled_;
+    QGroupBox* linkFrame_;
+    QLabel* lblHyperLink_;
+    QLineEdit* txtHyperLink_;
+    QLabel* lblCaption_;
+    QLineEdit* txtCaption_;
+    QCheckBox* chkAutoSize_;
+    QCheckBox* chkAutoToolTip_;
+    QCheckBox* chkMOUnderline_;
+    QCheckBox* chkMOPointer_;
 };
 
 } // namespace uc::hyperlink

@@ -32,17 +32,17 @@ protected:
 private:
     void Form_Load();
 
-    QLabel* ImageAbout;
-    QGroupBox* Frame19;
-    QLabel* lblVersion;
-    QLabel* lblCopyright;
-    QLabel* Label3;
-    hyperlink::Hyperlink* Hyperlink1;
-    QLabel* Label4;
-    hyperlink::Hyperlink* Hyperlink2;
-    QGroupBox* Frame1;
-    QLabel* Label1;
-    QPushButton* cmdOk;
+    QLabel* picture_;
+    QGroupBox* aboutFrame_;
+    QLabel* version_;
+    QLabel* copyright_;
+    QLabel* questionsCaption_;
+    hyperlink::Hyperlink* mailLink_;
+    QLabel* updatesCaption_;
+    hyperlink::Hyperlink* homePageLink_;
+    QGroupBox* supportFrame_;
+    QLabel* supportText_;
+    QPushButton* okButton_;
 };
 
 // Opens a new About window over `owner` and returns once the user has closed it.

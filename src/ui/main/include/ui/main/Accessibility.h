@@ -14,8 +14,8 @@ class frmMain;
 // What the tools see: the twelve category labels as a list whose current item reads as
 // selected; the toolbar areas as push buttons named by their tool tips, the Internet
 // resources one with a pop-up menu; only the unit slots in use, each labelled by its
-// list's frame; the About window's links as links described by their addresses. Every
-// mouse-only control answers "press".
+// list's frame. Every mouse-only control answers "press"; the About window's links are
+// links by the Hyperlink control's own interface.
 void SetUpAccessibility(frmMain& window, CategoryMenu& menu, ConverterPanel& converter);
 
 } // namespace uc::ui

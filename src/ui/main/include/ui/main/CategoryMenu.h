@@ -49,6 +49,8 @@ public:
     void Choose(int row);
 
     MenuLabel* label(int row) const { return labels_[row]; }
+    // "Область величин:", the menu's heading above the labels.
+    QLabel* heading() const { return heading_; }
 
     ImageArea* hoverMarker() const { return imgMenuItemHover_; }
     ImageArea* selectedMarker() const { return imgMenuItemSelect_; }
@@ -59,6 +61,7 @@ signals:
 private:
     void LabelMouseMove(int row);
 
+    QLabel* heading_;
     ImageArea* imgMenuItemHover_;
     ImageArea* imgMenuItemSelect_;
     std::array<MenuLabel*, convert::kCategoryCount> labels_{};

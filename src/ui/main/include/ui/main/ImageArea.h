@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/ClickDetector.h"
+
 #include <QPixmap>
 #include <QWidget>
 
 namespace uc::ui {
 
 // An image control: a rectangle that shows an optional picture (transparent without
-// one) and reports the mouse. A click is a press and a release of the primary button on
-// the area.
+// one) and reports the mouse: moves, presses and releases of any button, and clicks by
+// ClickDetector's rule.
 class ImageArea : public QWidget {
     Q_OBJECT
 
@@ -35,7 +37,7 @@ protected:
 
 private:
     QPixmap picture_;
-    bool pressed_ = false;
+    platform::ClickDetector clicks_;
 };
 
 } // namespace uc::ui

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/ClickDetector.h"
+
 #include <QLabel>
 
 namespace uc::ui {
 
-// A caption that reports the mouse: every move over it, every press on it, and a click
-// (press and release on the label). The pointer's arrival counts as a move: after a
+// A caption that reports the mouse: every move over it, every press on it (any button),
+// and a click (ClickDetector's rule). The pointer's arrival counts as a move: after a
 // pop-up or a modal box closes over the label, that arrival is all the label sees.
 class MenuLabel : public QLabel {
     Q_OBJECT
@@ -25,7 +27,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    platform::ClickDetector clicks_;
 };
 
 } // namespace uc::ui

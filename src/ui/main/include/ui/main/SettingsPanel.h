@@ -2,7 +2,7 @@
 
 #include "ui/main/StoredValues.h"
 
-#include "convert/AppError.h"
+#include "errors/AppError.h"
 
 #include <QWidget>
 

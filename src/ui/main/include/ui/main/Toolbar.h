@@ -30,7 +30,7 @@ public:
     ImageArea* internetResources() const { return buttons_[kInternetResources].area; }
     ImageArea* settings() const { return buttons_[kSettings].area; }
     ImageArea* about() const { return buttons_[kAbout].area; }
-    QMenu* resourcesMenu() const { return mnuIRes_; }
+    QMenu* resourcesMenu() const { return resourcesMenu_; }
 
 signals:
     void settingsClicked();
@@ -50,7 +50,7 @@ private:
 
     QWidget* window_;
     std::array<Button, kButtonCount> buttons_;
-    QMenu* mnuIRes_ = nullptr;
+    QMenu* resourcesMenu_ = nullptr;
 };
 
 } // namespace uc::ui

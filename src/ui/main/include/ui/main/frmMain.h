@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert/AppError.h"
 #include "convert/ConversionEngine.h"
+#include "errors/AppError.h"
 #include "stored/StoredRounding.h"
 #include "ui/main/Artwork.h"
 #include "ui/main/StoredValues.h"

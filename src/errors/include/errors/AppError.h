@@ -5,8 +5,9 @@
 namespace uc {
 
 // A run-time error as the program reports it: a number and a description. Conversions
-// raise the first three; the last arises only from a stored check-box value that is a
-// number but no state of a check box.
+// raise the first three. Overflow and an invalid property value also come from a stored
+// value the window cannot take (a check-box state, a position) and from a value the
+// Hyperlink control refuses for a property it keeps in 16 bits.
 struct AppError {
     int number = 0;
     QString description;

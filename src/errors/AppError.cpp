@@ -1,4 +1,4 @@
-#include "convert/AppError.h"
+#include "errors/AppError.h"
 
 namespace uc {
 

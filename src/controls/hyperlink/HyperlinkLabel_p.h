@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/hyperlink/ColorValue.h"
+#include "platform/ClickDetector.h"
 
 #include <QLabel>
 #include <QPointF>
@@ -17,7 +18,7 @@ public:
     explicit HyperlinkLabel(QWidget* parent);
 
     QString Caption() const { return text(); }
-    // Emits CaptionChanged, after sizing to the new text, when the text differs.
+    // Emits captionChanged, after sizing to the new text, when the text differs.
     void SetCaption(const QString& caption);
 
     bool AutoSize() const { return autoSize_; }
@@ -43,11 +44,11 @@ public:
     void UpdateColors();
 
 signals:
-    void CaptionChanged();
-    void MouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pos);
-    void MousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos);
-    void MouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos);
-    void Clicked();
+    void captionChanged();
+    void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pos);
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos);
+    void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos);
+    void clicked();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -65,7 +66,7 @@ private:
     qint16 borderStyle_ = 0;
     ColorValue foreColor_ = kColorActiveTitleBar;
     ColorValue backColor_ = kColorButtonFace;
-    bool leftPressed_ = false;
+    platform::ClickDetector clicks_;
 };
 
 } // namespace uc::hyperlink

@@ -36,9 +36,24 @@ struct RegistryValue {
     QByteArray data;
 };
 
-struct RegistryKey {
-    QString path; // full path, root name first: "HKEY_CURRENT_USER\Software\..."
+// A key and its values. The key's name and place in the tree are the document's: see
+// RegistryDocument::PathOf().
+class RegistryKey {
+public:
     std::vector<RegistryValue> values;
+
+private:
+    friend class RegistryDocument;
+    static constexpr std::uint32_t kNoParent = UINT32_MAX;
+    static constexpr std::uint32_t kWholePath = 0x80000000U;
+
+    // Where the key's text starts in the document's names, and its length. The text is
+    // the key's own name, or, with kWholePath set in textSize, its whole path: a key
+    // line may spell the parents of a new key in another case than they were made in,
+    // and its path is written back as it was typed.
+    std::size_t textStart = 0;
+    std::uint32_t textSize = 0;
+    std::uint32_t parent = kNoParent; // its position in keys(), none for a root
 };
 
 // How a store file is written: the header, encoding and line ends that it came in, kept
@@ -99,6 +114,10 @@ public:
     // missing or has subkeys.
     bool DeleteKey(QStringView path);
 
+    // The full path of a key of this document, root name first:
+    // "HKEY_CURRENT_USER\Software\...", in the case it was created with.
+    QString PathOf(const RegistryKey& key) const;
+
     static RegistryValue* FindValue(RegistryKey& key, QStringView name);
     static const RegistryValue* FindValue(const RegistryKey& key, QStringView name);
     static void SetValue(RegistryKey& key, const QString& name, std::uint32_t type,
@@ -110,14 +129,24 @@ public:
     bool operator==(const RegistryDocument& other) const;
 
 private:
-    RegistryKey* FindKey(QStringView path, std::uint64_t foldedHash);
-    // CreateKey() for a path of its own, which becomes the key's if the key is new.
-    std::size_t CreateKeyFrom(QString&& path);
+    std::size_t CreateKeyFrom(QStringView path);
+    void Reserve(std::size_t keys);
+    std::uint32_t FindChild(std::uint32_t parent, QStringView name) const;
+    std::uint32_t AddKey(std::uint32_t parent, QStringView text, bool wholePath);
+    QStringView TextOf(const RegistryKey& key) const;
+    QStringView NameOf(const RegistryKey& key) const;
+    // Whether the key's path is `path`, in the same case.
+    bool PathIs(std::uint32_t key, QStringView path) const;
     void RebuildIndex();
 
+    // Every key, each parent before its children.
     std::vector<RegistryKey> keys_;
-    // Each key's position in keys_ by the hash of its case-folded path, so that a key is
-    // found without walking the others.
+    // The names of all keys, one after the other: a key holds its own name only, so
+    // that a file of deep keys takes memory in proportion to its size rather than to
+    // its depth times its size.
+    std::vector<char16_t> names_;
+    // Each key's position in keys_ by its parent and the hash of its case-folded name,
+    // so that a path is found one name at a time without walking the other keys.
     HashIndex index_;
     std::size_t skippedLines_ = 0;
     FileForm form_;

@@ -2,8 +2,12 @@
 // deleted and written back, and what a file of deep keys costs in memory.
 
 #include "prefs/RegistryDocument.h"
+#include "prefs/RegistryFile.h"
 
 #include <QByteArrayList>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <malloc.h>
@@ -32,6 +36,7 @@ private slots:
     void keyLinesAreWrittenAsTyped();
     void deletingAKeyKeepsTheOthers();
     void deepKeysTakeMemoryOfTheFileSize();
+    void bigFilesReadAsParsed();
 };
 
 // A key line may spell an existing parent in another case. The keys it adds keep the
@@ -135,6 +140,55 @@ void StoreDocumentTest::deepKeysTakeMemoryOfTheFileSize() {
     QVERIFY2(used < 16 * file.size(),
              qPrintable(u"%1 bytes for a file of %2"_qs.arg(used).arg(file.size())));
     QCOMPARE(document.Serialize(), file);
+}
+
+// The store file gives its memory back while it is parsed, a megabyte at a time. Lines
+// that straddle those steps, hex data over many lines and a key line that ends such
+// data read as from the bytes kept whole, on a read and on a write.
+void StoreDocumentTest::bigFilesReadAsParsed() {
+    // Key lines longer than a page, each ending the hex data before it, so that the
+    // line read ahead starts pages before where reading has come to.
+    const QByteArray level(200, 'L');
+    QByteArray file("REGEDIT4\r\n\r\n");
+    for (int i = 0; file.size() < 5 * (1 << 20); ++i) {
+        file += "[HKEY_CURRENT_USER\\K" + QByteArray::number(i) + '\\' +
+                QByteArrayList(40, level).join('\\') + "]\r\n";
+        if (i % 3 == 0) {
+            file += "\"t\"=\"" + QByteArray(i % 5000, char('a' + i % 26)) + "\"\r\n";
+        }
+        file += "\"h\"=hex:" + QByteArray(2000 + i % 100, '\x5a').toHex(',') +
+                ",\\\r\n  01,\\\r\n  02,\\\r\n";
+    }
+    const RegistryDocument whole = Parsed(file);
+    QVERIFY(whole.keys().size() > 10000);
+    QVERIFY(whole.skippedLines() > 0);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"registry.reg"_qs);
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    const RegistryDocument read = RegistryFile(path).Read();
+    QCOMPARE(read.skippedLines(), whole.skippedLines());
+    QVERIFY(read == whole);
+    // A write with lines it cannot keep (the data ended by key lines) keeps the file aside
+    // as it was.
+    QVERIFY(RegistryFile(path).Update([](RegistryDocument& document) {
+        RegistryDocument::SetValue(document.CreateKey(u"HKEY_CURRENT_USER\\New"_qs), u"v"_qs,
+                                   kTypeText, "1");
+        return true;
+    }));
+    RegistryDocument changed = whole;
+    RegistryDocument::SetValue(changed.CreateKey(u"HKEY_CURRENT_USER\\New"_qs), u"v"_qs, kTypeText,
+                               "1");
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), changed.Serialize());
+    const QStringList kept = QDir(folder.path()).entryList({u"registry.reg.broken-*"_qs});
+    QCOMPARE(kept.size(), 1);
+    QFile copy(folder.filePath(kept.front()));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QVERIFY(copy.readAll() == file);
 }
 
 QTEST_GUILESS_MAIN(StoreDocumentTest)

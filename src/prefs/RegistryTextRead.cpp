@@ -208,6 +208,8 @@ public:
     explicit LineReader(QByteArrayView text) : text_(text) {}
 
     bool AtEnd() const { return pos_ >= text_.size(); }
+    // Where the next line starts.
+    qsizetype Position() const { return pos_; }
 
     QByteArrayView Next() {
         const qsizetype start = pos_;
@@ -488,17 +490,23 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line, const FileForm& f
 } // namespace
 
 std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
+    return Parse(raw, {});
+}
+
+std::optional<RegistryDocument>
+RegistryDocument::Parse(QByteArrayView raw, const std::function<void(qsizetype)>& doneBefore) {
     RegistryDocument document;
     FileForm& form = document.form_;
     QByteArray converted;
     bool badLines = false;
     const QByteArrayView text = DecodeFile(raw, converted, form.encoding, badLines);
     LineReader lines(text);
+    document.parsedSize_ = text.size();
     ValueIndex values(document.keys_);
     NameCache valueNames;
-    // Room for the keys that have lines of their own, so that the list of keys is not
-    // copied as it grows.
-    document.Reserve(std::size_t(text.count("\n[")) + 1);
+    // Room for the keys that have lines of their own, and for the few that a write adds,
+    // so that the list of keys is not copied as it grows.
+    document.Reserve(std::size_t(text.count("\n[")) + 64);
     constexpr std::size_t kNoKey = SIZE_MAX;
     std::size_t current = kNoKey; // the key that value lines go to
     bool inDeletedKey = false;
@@ -506,7 +514,21 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
     // A key line that ended the hex data before it, to be read next.
     std::optional<QByteArrayView> pending;
 
+    // The bytes done with are said in steps, where the lines read are the file's own
+    // bytes rather than a converted copy.
+    constexpr qsizetype kDoneStep = 1 << 20;
+    const bool saysDone = doneBefore && text.data() >= raw.data() &&
+                          text.data() + text.size() <= raw.data() + raw.size();
+    qsizetype saidDone = 0;
+
     while (pending || !lines.AtEnd()) {
+        if (saysDone) {
+            const qsizetype done = pending ? pending->data() - text.data() : lines.Position();
+            if (done - saidDone >= kDoneStep) {
+                doneBefore(done + (text.data() - raw.data()));
+                saidDone = done;
+            }
+        }
         QByteArray joined;
         QByteArrayView line = pending ? *pending : Trimmed(lines.Next());
         pending.reset();

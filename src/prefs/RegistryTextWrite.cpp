@@ -182,12 +182,15 @@ bool AppendValue(QByteArray& out, const RegistryValue& value, const FileForm& fo
 // Keys that are only the parents of others are implied by their subkeys' lines, as in
 // regedit's exports: `written` says which keys get a line.
 std::optional<QByteArray> Render(const RegistryDocument& document, const std::vector<bool>& written,
-                                 const FileForm& form) {
+                                 const FileForm& form, qsizetype reserve) {
     const std::vector<RegistryKey>& keys = document.keys();
     const QByteArrayView lineEnd = form.crlf ? QByteArrayView("\r\n") : QByteArrayView("\n");
     QByteArray out(form.header == FileForm::Header::Version5
                        ? "Windows Registry Editor Version 5.00"
                        : "REGEDIT4");
+    // Room for about the file the document was read from, so that the text of a big
+    // store is not copied as it grows; room that is not written takes no memory.
+    out.reserve(reserve);
     out.append(lineEnd);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (!written[i]) {
@@ -235,7 +238,8 @@ QByteArray RegistryDocument::Serialize(FileForm* used) const {
     plain.header = FileForm::Header::Regedit4;
     const bool codePage = form_.encoding == FileForm::Encoding::Windows1251;
     for (const FileForm& form : {form_, codePage ? unicode : utf8, utf8, plain}) {
-        if (std::optional<QByteArray> text = Render(*this, written, form)) {
+        if (std::optional<QByteArray> text =
+                Render(*this, written, form, parsedSize_ + parsedSize_ / 8 + 4096)) {
             if (used != nullptr) {
                 *used = form;
             }

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -84,6 +85,11 @@ public:
     // under a key line that cannot be read; in a UTF-8 file, a line that is not valid
     // UTF-8 cannot be read. Returns nothing for text without the header.
     static std::optional<RegistryDocument> Parse(QByteArrayView bytes);
+    // Parse() that says as it goes which bytes it is done with: after
+    // `doneBefore(offset)` the bytes before `offset` are not looked at again, and the
+    // caller may give their memory back.
+    static std::optional<RegistryDocument>
+    Parse(QByteArrayView bytes, const std::function<void(qsizetype offset)>& doneBefore);
 
     // How many lines a rewrite of the file would drop: lines that Parse() passed over,
     // comments, deletions and what they delete, and texts whose escapes do not read back
@@ -149,6 +155,8 @@ private:
     // so that a path is found one name at a time without walking the other keys.
     HashIndex index_;
     std::size_t skippedLines_ = 0;
+    // The size of the text parsed, which a rewrite's text is about the size of.
+    qsizetype parsedSize_ = 0;
     FileForm form_;
 };
 

@@ -8,6 +8,10 @@
 // per_key column is the time of one read divided by the number of keys: it stays flat
 // when reading is linear in the file's size. Goal: 200,000 keys read in under 0.3 s in
 // the Release build.
+// "deep_read" and "deep_write" work on a store of keys each as deep as the store keeps
+// them (512 levels, 4 KB a key line), 1,000 of them making 4 MB: a read as above, and one
+// write of a value, which reads, changes and writes the whole file. Every level is a key
+// of its own, so these show what the document costs a key rather than a line.
 //   build-release/bench/bench_store_read [--benchmark_filter=flat/200000]
 
 #include "prefs/Registry.h"
@@ -15,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -30,9 +35,10 @@ using namespace uc;
 
 namespace {
 
-enum Shape : int { Flat, Nested };
+enum Shape : int { Flat, Nested, Deep };
 
 const QString kBase = QStringLiteral("Software\\Quillmore Ostrand\\Bench");
+constexpr int kDeepLevels = 512;
 
 // Relative key paths of `count` keys. Nested keys are the nodes of a tree with ten
 // children a node, in breadth-first order, so that every parent comes first.
@@ -42,6 +48,11 @@ std::vector<QString> KeyPaths(Shape shape, int count) {
     for (int i = 0; i < count; ++i) {
         if (shape == Flat) {
             paths.push_back(kBase + QStringLiteral("\\Key%1").arg(i, 7, 10, QLatin1Char('0')));
+        } else if (shape == Deep) {
+            // Each a path of its own from the root down, the deepest the store keeps.
+            QStringList names(kDeepLevels - 1, QStringLiteral("abcdefg"));
+            names.prepend(QStringLiteral("Deep%1").arg(i, 4, 10, QLatin1Char('0')));
+            paths.push_back(names.join(QLatin1Char('\\')));
         } else {
             const QString parent = i < 10 ? kBase : paths[static_cast<std::size_t>(i / 10 - 1)];
             paths.push_back(parent + QStringLiteral("\\Node%1").arg(i % 10));
@@ -126,6 +137,26 @@ void StoreSizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_CAPTURE(ReadBigStore, flat, Flat, Kept::Changed)->Apply(StoreSizes);
 BENCHMARK_CAPTURE(ReadBigStore, nested, Nested, Kept::Changed)->Apply(StoreSizes);
 BENCHMARK_CAPTURE(ReadBigStore, unchanged, Flat, Kept::Unchanged)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(ReadBigStore, deep_read, Deep, Kept::Changed)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+
+// One write of the last key's value, the same each time, so that the file stays as it is.
+void WriteDeepStore(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    const BigStore& store = StoreFor(Deep, count);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(store.configHome()));
+    const QString expected = QString::number(count - 1);
+    for (auto _ : state) {
+        prefs::WriteTextValue(prefs::HKEY_CURRENT_USER, store.lastPath(), u"Value"_qs, expected);
+    }
+    if (prefs::ReadTextValue(prefs::HKEY_CURRENT_USER, store.lastPath(), u"Value"_qs) != expected) {
+        state.SkipWithError("the last key's value did not read back");
+    }
+    state.SetBytesProcessed(state.iterations() * store.bytes());
+}
+BENCHMARK(WriteDeepStore)->Name("deep_write")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -92,12 +92,13 @@ std::shared_ptr<const RegistryDocument> RegistryFile::Snapshot() const {
     }
     struct timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    QByteArray bytes;
+    FileBytes bytes;
     if (ReadStoreFile(folder.fd.get(), name, folder.guarded, bytes, st) != FileState::Read ||
         (folder.guarded && !Trusted(st, folder))) {
         return EmptyDocument();
     }
-    std::optional<RegistryDocument> parsed = RegistryDocument::Parse(bytes);
+    std::optional<RegistryDocument> parsed = RegistryDocument::Parse(
+        bytes.view(), [&](qsizetype offset) { bytes.ReleaseBefore(offset); });
     auto document =
         parsed ? std::make_shared<const RegistryDocument>(std::move(*parsed)) : EmptyDocument();
     const std::lock_guard<std::mutex> guard(g_cacheMutex);
@@ -156,9 +157,12 @@ bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) 
     const int dir = lock.get();
     const std::string name = BaseName(target);
 
-    QByteArray bytes;
+    // The file is read into memory that is given back as it is parsed; a copy kept aside
+    // reads it again. So a big store is in memory once as its document and once as the
+    // text written, never a third time as it was read.
+    auto bytes = std::make_unique<FileBytes>();
     struct stat old {};
-    const FileState state = ReadStoreFile(dir, name, folder.guarded, bytes, old);
+    const FileState state = ReadStoreFile(dir, name, folder.guarded, *bytes, old);
     if (folder.guarded && state != FileState::Missing) {
         struct stat st {};
         const bool isLink =
@@ -185,12 +189,14 @@ bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) 
     // the rewrite: it is kept aside first.
     bool keepAside = false;
     if (state == FileState::Read) {
-        std::optional<RegistryDocument> parsed = RegistryDocument::Parse(bytes);
+        std::optional<RegistryDocument> parsed = RegistryDocument::Parse(
+            bytes->view(), [&](qsizetype offset) { bytes->ReleaseBefore(offset); });
         keepAside = !parsed || parsed->skippedLines() > 0;
         if (parsed) {
             document = std::move(*parsed);
         }
     }
+    bytes.reset();
     if (!change(document)) {
         return true;
     }
@@ -198,7 +204,17 @@ bool RegistryFile::Update(const std::function<bool(RegistryDocument&)>& change) 
     FileForm form;
     const QByteArray text = document.Serialize(&form);
     keepAside = keepAside || (state == FileState::Read && !(form == document.form()));
-    if (keepAside && !KeepBrokenCopy(dir, name, bytes, old)) {
+    // Under the lock the file is the one parsed above; if it changed all the same (by
+    // hand), the write is dropped rather than keep aside what was not parsed.
+    QByteArray kept;
+    struct stat again {};
+    if (keepAside && (ReadStoreFile(dir, name, folder.guarded, kept, again) != FileState::Read ||
+                      again.st_dev != old.st_dev || again.st_ino != old.st_ino ||
+                      again.st_size != old.st_size || again.st_mtim.tv_sec != old.st_mtim.tv_sec ||
+                      again.st_mtim.tv_nsec != old.st_mtim.tv_nsec)) {
+        return false;
+    }
+    if (keepAside && !KeepBrokenCopy(dir, name, kept, old)) {
         return false;
     }
 

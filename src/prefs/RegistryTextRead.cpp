@@ -6,6 +6,7 @@
 #include "TextEncodings_p.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -207,6 +208,8 @@ public:
     explicit LineReader(QByteArrayView text) : text_(text) {}
 
     bool AtEnd() const { return pos_ >= text_.size(); }
+    // Where the next line starts.
+    qsizetype Position() const { return pos_; }
 
     QByteArrayView Next() {
         const qsizetype start = pos_;
@@ -255,28 +258,46 @@ bool IsHexValueLine(QByteArrayView line) {
 }
 
 // The values of every key read so far, by key and name, so that a file with many values,
-// or one that comes back to a key many times, reads in linear time. A deleted value is
-// only marked while the file is read, and dropped at the end.
+// or one that comes back to a key many times, reads in linear time. A key with few
+// values is searched through, which takes no memory beyond the values; the values of a
+// key that grows past that are indexed. A deleted value of an indexed key is only marked
+// while the file is read, and dropped at the end.
 class ValueIndex {
 public:
     explicit ValueIndex(std::vector<RegistryKey>& keys) : keys_(keys) {}
 
     void Set(std::size_t key, const QString& name, std::uint32_t type, QByteArray data) {
+        std::vector<RegistryValue>& values = keys_[key].values;
+        if (!Indexed(key)) {
+            if (RegistryValue* value = RegistryDocument::FindValue(keys_[key], name)) {
+                value->type = type;
+                value->data = std::move(data);
+                return;
+            }
+            values.push_back(RegistryValue{name, type, std::move(data)});
+            if (values.size() >= kSearched) {
+                StartIndexing(key);
+            }
+            return;
+        }
         const std::uint64_t hash = ValueSlotHash(key, name);
         const std::uint32_t found = Find(key, name, hash);
         if (found != HashIndex::kNone) {
-            RegistryValue& value = keys_[key].values[slots_[found].value];
+            RegistryValue& value = values[slots_[found].value];
             value.type = type;
             value.data = std::move(data);
             return;
         }
-        std::vector<RegistryValue>& values = keys_[key].values;
         values.push_back(RegistryValue{name, type, std::move(data)});
         slots_.push_back(Slot{key, values.size() - 1});
         index_.Insert(hash, static_cast<std::uint32_t>(slots_.size() - 1));
     }
 
     void Delete(std::size_t key, const QString& name) {
+        if (!Indexed(key)) {
+            RegistryDocument::DeleteValue(keys_[key], name);
+            return;
+        }
         const std::uint64_t hash = ValueSlotHash(key, name);
         const std::uint32_t found = Find(key, name, hash);
         if (found != HashIndex::kNone) {
@@ -310,10 +331,28 @@ public:
     }
 
 private:
+    // A key with fewer values than this is searched through.
+    static constexpr std::size_t kSearched = 16;
+
     struct Slot {
         std::size_t key;
         std::size_t value;
     };
+
+    bool Indexed(std::size_t key) const { return key < indexed_.size() && indexed_[key]; }
+
+    void StartIndexing(std::size_t key) {
+        if (indexed_.size() <= key) {
+            indexed_.resize(std::max(key + 1, keys_.size()));
+        }
+        indexed_[key] = true;
+        const std::vector<RegistryValue>& values = keys_[key].values;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            slots_.push_back(Slot{key, i});
+            index_.Insert(ValueSlotHash(key, values[i].name),
+                          static_cast<std::uint32_t>(slots_.size() - 1));
+        }
+    }
 
     std::uint32_t Find(std::size_t key, QStringView name, std::uint64_t hash) const {
         return index_.Find(hash, [&](std::uint32_t slot) {
@@ -326,6 +365,25 @@ private:
     std::vector<Slot> slots_;
     HashIndex index_;
     std::vector<Slot> deleted_;
+    std::vector<bool> indexed_; // by key
+};
+
+// Value names as they were last read, so that a name that many keys share (as every
+// key of a program's settings has its "Version" or "Value") is held once, not once a
+// key.
+class NameCache {
+public:
+    QString Shared(QString name) {
+        QString& cached = names_[HashOf(name) % names_.size()];
+        if (cached == name) {
+            return cached;
+        }
+        cached = std::move(name);
+        return cached;
+    }
+
+private:
+    std::array<QString, 64> names_;
 };
 
 struct ParsedValue {
@@ -432,12 +490,23 @@ std::optional<ParsedValue> ParseValueLine(QByteArrayView line, const FileForm& f
 } // namespace
 
 std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
+    return Parse(raw, {});
+}
+
+std::optional<RegistryDocument>
+RegistryDocument::Parse(QByteArrayView raw, const std::function<void(qsizetype)>& doneBefore) {
     RegistryDocument document;
     FileForm& form = document.form_;
     QByteArray converted;
     bool badLines = false;
-    LineReader lines(DecodeFile(raw, converted, form.encoding, badLines));
+    const QByteArrayView text = DecodeFile(raw, converted, form.encoding, badLines);
+    LineReader lines(text);
+    document.parsedSize_ = text.size();
     ValueIndex values(document.keys_);
+    NameCache valueNames;
+    // Room for the keys that have lines of their own, and for the few that a write adds,
+    // so that the list of keys is not copied as it grows.
+    document.Reserve(std::size_t(text.count("\n[")) + 64);
     constexpr std::size_t kNoKey = SIZE_MAX;
     std::size_t current = kNoKey; // the key that value lines go to
     bool inDeletedKey = false;
@@ -445,7 +514,21 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
     // A key line that ended the hex data before it, to be read next.
     std::optional<QByteArrayView> pending;
 
+    // The bytes done with are said in steps, where the lines read are the file's own
+    // bytes rather than a converted copy.
+    constexpr qsizetype kDoneStep = 1 << 20;
+    const bool saysDone = doneBefore && text.data() >= raw.data() &&
+                          text.data() + text.size() <= raw.data() + raw.size();
+    qsizetype saidDone = 0;
+
     while (pending || !lines.AtEnd()) {
+        if (saysDone) {
+            const qsizetype done = pending ? pending->data() - text.data() : lines.Position();
+            if (done - saidDone >= kDoneStep) {
+                doneBefore(done + (text.data() - raw.data()));
+                saidDone = done;
+            }
+        }
         QByteArray joined;
         QByteArrayView line = pending ? *pending : Trimmed(lines.Next());
         pending.reset();
@@ -506,12 +589,12 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
                 inDeletedKey = true;
                 continue;
             }
-            QString name = QString::fromUtf8(path);
+            const QString name = QString::fromUtf8(path);
             if (!IsValidKeyPath(name)) {
                 ++document.skippedLines_;
                 continue;
             }
-            current = document.CreateKeyFrom(std::move(name));
+            current = document.CreateKeyFrom(name);
             continue;
         }
         if (inDeletedKey) {
@@ -531,7 +614,8 @@ std::optional<RegistryDocument> RegistryDocument::Parse(QByteArrayView raw) {
         if (value->deletion) {
             values.Delete(current, value->name);
         } else {
-            values.Set(current, value->name, value->type, std::move(value->data));
+            values.Set(current, valueNames.Shared(std::move(value->name)), value->type,
+                       std::move(value->data));
         }
     }
     if (!sawHeader) {

@@ -181,12 +181,16 @@ bool AppendValue(QByteArray& out, const RegistryValue& value, const FileForm& fo
 // The whole file in `form`, or nothing when the form cannot hold the document.
 // Keys that are only the parents of others are implied by their subkeys' lines, as in
 // regedit's exports: `written` says which keys get a line.
-std::optional<QByteArray> Render(const std::vector<RegistryKey>& keys,
-                                 const std::vector<bool>& written, const FileForm& form) {
+std::optional<QByteArray> Render(const RegistryDocument& document, const std::vector<bool>& written,
+                                 const FileForm& form, qsizetype reserve) {
+    const std::vector<RegistryKey>& keys = document.keys();
     const QByteArrayView lineEnd = form.crlf ? QByteArrayView("\r\n") : QByteArrayView("\n");
     QByteArray out(form.header == FileForm::Header::Version5
                        ? "Windows Registry Editor Version 5.00"
                        : "REGEDIT4");
+    // Room for about the file the document was read from, so that the text of a big
+    // store is not copied as it grows; room that is not written takes no memory.
+    out.reserve(reserve);
     out.append(lineEnd);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (!written[i]) {
@@ -195,7 +199,7 @@ std::optional<QByteArray> Render(const std::vector<RegistryKey>& keys,
         const RegistryKey& key = keys[i];
         out.append(lineEnd);
         out.append('[');
-        out.append(key.path.toUtf8());
+        out.append(document.PathOf(key).toUtf8());
         out.append(']');
         out.append(lineEnd);
         for (const RegistryValue& value : key.values) {
@@ -214,12 +218,12 @@ QByteArray RegistryDocument::Serialize(FileForm* used) const {
     // next key's line makes it again, with the same name and in the same place. So a
     // key is written when it holds values or has no subkeys, as in regedit's exports.
     std::vector<bool> written(keys_.size(), true);
+    // The next key's line implies this one when it is a subkey spelt with this key's
+    // path as it is written.
     for (std::size_t i = 0; i + 1 < keys_.size(); ++i) {
-        const QString& next = keys_[i + 1].path;
-        const QString& path = keys_[i].path;
-        written[i] = !keys_[i].values.empty() || next.size() <= path.size() ||
-                     next[path.size()] != QLatin1Char('\\') || !next.startsWith(path) ||
-                     next.indexOf(QLatin1Char('\\'), path.size() + 1) >= 0;
+        const RegistryKey& next = keys_[i + 1];
+        written[i] = !keys_[i].values.empty() || next.parent != i ||
+                     (next.textSize & RegistryKey::kWholePath) != 0;
     }
     // A form that cannot hold everything gives way: a code page to UTF-16LE version 5,
     // the form regedit imports with any character; then to UTF-8, which holds any name
@@ -234,7 +238,8 @@ QByteArray RegistryDocument::Serialize(FileForm* used) const {
     plain.header = FileForm::Header::Regedit4;
     const bool codePage = form_.encoding == FileForm::Encoding::Windows1251;
     for (const FileForm& form : {form_, codePage ? unicode : utf8, utf8, plain}) {
-        if (std::optional<QByteArray> text = Render(keys_, written, form)) {
+        if (std::optional<QByteArray> text =
+                Render(*this, written, form, parsedSize_ + parsedSize_ / 8 + 4096)) {
             if (used != nullptr) {
                 *used = form;
             }

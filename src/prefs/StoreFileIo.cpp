@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
+
+#include <algorithm>
 
 #include <random>
 #include <string_view>
@@ -25,22 +28,41 @@ std::string Native(const QString& path) {
 // regular file is ever opened: a FIFO would block the open, and opening a device node
 // can act on the device. The open does not block even if the name is swapped for a FIFO
 // after the check, and the descriptor is checked again.
-FileState ReadStoreFile(int dir, const std::string& name, bool noFollow, QByteArray& out,
-                        struct stat& st) {
-    out.clear();
+namespace {
+
+// Opens the file for ReadStoreFile(); `state` says what was found when it returns -1.
+int OpenStoreFile(int dir, const std::string& name, bool noFollow, struct stat& st,
+                  FileState& state) {
+    state = FileState::Unusable;
     if (::fstatat(dir, name.c_str(), &st, noFollow ? AT_SYMLINK_NOFOLLOW : 0) != 0) {
-        return errno == ENOENT ? FileState::Missing : FileState::Unusable;
+        state = errno == ENOENT ? FileState::Missing : FileState::Unusable;
+        return -1;
     }
     if (!S_ISREG(st.st_mode)) {
-        return FileState::Unusable;
+        return -1;
     }
     const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0);
     Fd fd(::openat(dir, name.c_str(), flags));
     if (fd.get() < 0) {
-        return errno == ENOENT ? FileState::Missing : FileState::Unusable;
+        state = errno == ENOENT ? FileState::Missing : FileState::Unusable;
+        return -1;
     }
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return FileState::Unusable;
+        return -1;
+    }
+    state = FileState::Read;
+    return fd.release();
+}
+
+} // namespace
+
+FileState ReadStoreFile(int dir, const std::string& name, bool noFollow, QByteArray& out,
+                        struct stat& st) {
+    out.clear();
+    FileState state = FileState::Unusable;
+    const Fd fd(OpenStoreFile(dir, name, noFollow, st, state));
+    if (fd.get() < 0) {
+        return state;
     }
     out.reserve(static_cast<qsizetype>(st.st_size));
     char buffer[4096];
@@ -57,6 +79,78 @@ FileState ReadStoreFile(int dir, const std::string& name, bool noFollow, QByteAr
             return FileState::Read;
         }
         out.append(buffer, n);
+    }
+}
+
+FileBytes::~FileBytes() {
+    Free();
+}
+
+void FileBytes::Free() {
+    if (data_ != nullptr) {
+        ::munmap(data_, mapped_);
+    }
+    data_ = nullptr;
+    size_ = mapped_ = released_ = 0;
+}
+
+bool FileBytes::Reserve(std::size_t size) {
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    const std::size_t mapped = std::max<std::size_t>((size + page - 1) / page * page, page);
+    if (mapped <= mapped_) {
+        return true;
+    }
+    void* data = data_ == nullptr ? ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE,
+                                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                                  : ::mremap(data_, mapped_, mapped, MREMAP_MAYMOVE);
+    if (data == MAP_FAILED) {
+        return false;
+    }
+    data_ = static_cast<char*>(data);
+    mapped_ = mapped;
+    return true;
+}
+
+void FileBytes::ReleaseBefore(qsizetype offset) {
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    const std::size_t end = std::min(std::size_t(offset), size_) / page * page;
+    if (end > released_) {
+        ::madvise(data_ + released_, end - released_, MADV_DONTNEED);
+        released_ = end;
+    }
+}
+
+FileState ReadStoreFile(int dir, const std::string& name, bool noFollow, FileBytes& out,
+                        struct stat& st) {
+    out.Free();
+    FileState state = FileState::Unusable;
+    const Fd fd(OpenStoreFile(dir, name, noFollow, st, state));
+    if (fd.get() < 0) {
+        return state;
+    }
+    // Room for one byte more than the file holds, so that the end shows without a second
+    // read when the file did not grow meanwhile.
+    std::size_t wanted = std::size_t(std::max<off_t>(st.st_size, 0)) + 1;
+    if (!out.Reserve(wanted)) {
+        return FileState::Unusable;
+    }
+    while (true) {
+        if (out.size_ == out.mapped_ && !out.Reserve(out.mapped_ * 2)) {
+            out.Free();
+            return FileState::Unusable;
+        }
+        const ssize_t n = ::read(fd.get(), out.data_ + out.size_, out.mapped_ - out.size_);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            out.Free();
+            return FileState::Unusable;
+        }
+        if (n == 0) {
+            return FileState::Read;
+        }
+        out.size_ += std::size_t(n);
     }
 }
 

@@ -3,8 +3,10 @@
 // Reading and writing the store's files inside a folder descriptor.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
+#include <cstddef>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,6 +57,35 @@ enum class FileState {
 // Reads the file `name` in the folder `dir` whole, following a link unless `noFollow`;
 // only a regular file is ever opened. `st` describes the file read.
 FileState ReadStoreFile(int dir, const std::string& name, bool noFollow, QByteArray& out,
+                        struct stat& st);
+
+// A file's bytes read whole into memory of their own, which is given back to the system
+// a part at a time as a reader goes through it: a big store then is not in memory twice,
+// as its text and as what was read from it, at the end of reading.
+class FileBytes {
+public:
+    FileBytes() = default;
+    ~FileBytes();
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    QByteArrayView view() const { return QByteArrayView(data_, qsizetype(size_)); }
+    // Gives the whole pages before `offset` back; they read as zeros from then on.
+    void ReleaseBefore(qsizetype offset);
+
+private:
+    friend FileState ReadStoreFile(int, const std::string&, bool, FileBytes&, struct stat&);
+    bool Reserve(std::size_t size);
+    void Free();
+
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t mapped_ = 0;
+    std::size_t released_ = 0;
+};
+
+// ReadStoreFile() into bytes that can be given back as they are read.
+FileState ReadStoreFile(int dir, const std::string& name, bool noFollow, FileBytes& out,
                         struct stat& st);
 
 // Removes what writers that died left in the folder; only under the store's lock.

@@ -7,9 +7,10 @@
 namespace uc::prefs {
 
 // Positions in a list, found by a 64-bit hash of what sits there: open addressing with
-// linear probing, each position kept beside its hash, so that a lookup touches one run
-// of memory and growing never needs to hash the contents again. Several positions may
-// share a hash; the caller's match tells them apart.
+// linear probing. Each position is kept beside 32 bits of its mixed hash, which both
+// place it and rule out nearly every other entry, so that a lookup touches one run of
+// memory, growing never needs to hash the contents again, and an entry takes 8 bytes.
+// Several positions may share a hash; the caller's match tells them apart.
 class HashIndex {
 public:
     static constexpr std::uint32_t kNone = UINT32_MAX;
@@ -19,12 +20,13 @@ public:
         if (entries_.empty()) {
             return kNone;
         }
-        for (std::size_t i = Home(hash);; i = (i + 1) & (entries_.size() - 1)) {
+        const std::uint32_t tag = Tag(hash);
+        for (std::size_t i = Home(tag);; i = (i + 1) & (entries_.size() - 1)) {
             const Entry& entry = entries_[i];
             if (entry.position == kEmpty) {
                 return kNone;
             }
-            if (entry.hash == hash && entry.position != kRemoved && match(entry.position)) {
+            if (entry.tag == tag && entry.position != kRemoved && match(entry.position)) {
                 return entry.position;
             }
         }
@@ -32,10 +34,18 @@ public:
 
     void Insert(std::uint64_t hash, std::uint32_t position) {
         if ((used_ + 1) * 2 > entries_.size()) {
-            Grow();
+            Grow(used_ + 1);
         }
-        Place(hash, position);
+        Place(Tag(hash), position);
         ++used_;
+    }
+
+    // Makes room for `count` entries in all, so that inserting them never grows the
+    // table step by step.
+    void Reserve(std::size_t count) {
+        if (count * 2 > entries_.size()) {
+            Grow(count);
+        }
     }
 
     // Takes out the entry of `position`, stored with `hash`.
@@ -43,12 +53,13 @@ public:
         if (entries_.empty()) {
             return;
         }
-        for (std::size_t i = Home(hash);; i = (i + 1) & (entries_.size() - 1)) {
+        const std::uint32_t tag = Tag(hash);
+        for (std::size_t i = Home(tag);; i = (i + 1) & (entries_.size() - 1)) {
             Entry& entry = entries_[i];
             if (entry.position == kEmpty) {
                 return;
             }
-            if (entry.hash == hash && entry.position == position) {
+            if (entry.tag == tag && entry.position == position) {
                 entry.position = kRemoved; // a later probe goes on past it
                 return;
             }
@@ -65,29 +76,31 @@ private:
     static constexpr std::uint32_t kRemoved = UINT32_MAX - 1;
 
     struct Entry {
-        std::uint64_t hash;
+        std::uint32_t tag;
         std::uint32_t position;
     };
 
     // The high bits of a multiplicative mix: they depend on every bit of the hash.
-    std::size_t Home(std::uint64_t hash) const {
-        return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> shift_);
+    static std::uint32_t Tag(std::uint64_t hash) {
+        return static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15ULL) >> 32);
     }
+    std::size_t Home(std::uint32_t tag) const { return tag >> shift_; }
 
-    void Place(std::uint64_t hash, std::uint32_t position) {
-        std::size_t i = Home(hash);
+    void Place(std::uint32_t tag, std::uint32_t position) {
+        std::size_t i = Home(tag);
         while (entries_[i].position != kEmpty) {
             i = (i + 1) & (entries_.size() - 1);
         }
-        entries_[i] = Entry{hash, position};
+        entries_[i] = Entry{tag, position};
     }
 
-    void Grow() {
+    // At most half full once `count` entries are in.
+    void Grow(std::size_t count) {
         std::vector<Entry> old;
         old.swap(entries_);
         std::size_t size = 16;
-        shift_ = 60;
-        while (size < (used_ + 1) * 4) {
+        shift_ = 28;
+        while (size < count * 2) {
             size *= 2;
             --shift_;
         }
@@ -95,7 +108,7 @@ private:
         used_ = 0;
         for (const Entry& entry : old) {
             if (entry.position != kEmpty && entry.position != kRemoved) {
-                Place(entry.hash, entry.position);
+                Place(entry.tag, entry.position);
                 ++used_;
             }
         }
@@ -103,7 +116,7 @@ private:
 
     std::vector<Entry> entries_;
     std::size_t used_ = 0; // entries in use, removed ones included until the next growth
-    int shift_ = 64;
+    int shift_ = 32;
 };
 
 } // namespace uc::prefs

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,9 +37,24 @@ struct RegistryValue {
     QByteArray data;
 };
 
-struct RegistryKey {
-    QString path; // full path, root name first: "HKEY_CURRENT_USER\Software\..."
+// A key and its values. The key's name and place in the tree are the document's: see
+// RegistryDocument::PathOf().
+class RegistryKey {
+public:
     std::vector<RegistryValue> values;
+
+private:
+    friend class RegistryDocument;
+    static constexpr std::uint32_t kNoParent = UINT32_MAX;
+    static constexpr std::uint32_t kWholePath = 0x80000000U;
+
+    // Where the key's text starts in the document's names, and its length. The text is
+    // the key's own name, or, with kWholePath set in textSize, its whole path: a key
+    // line may spell the parents of a new key in another case than they were made in,
+    // and its path is written back as it was typed.
+    std::size_t textStart = 0;
+    std::uint32_t textSize = 0;
+    std::uint32_t parent = kNoParent; // its position in keys(), none for a root
 };
 
 // How a store file is written: the header, encoding and line ends that it came in, kept
@@ -69,6 +85,11 @@ public:
     // under a key line that cannot be read; in a UTF-8 file, a line that is not valid
     // UTF-8 cannot be read. Returns nothing for text without the header.
     static std::optional<RegistryDocument> Parse(QByteArrayView bytes);
+    // Parse() that says as it goes which bytes it is done with: after
+    // `doneBefore(offset)` the bytes before `offset` are not looked at again, and the
+    // caller may give their memory back.
+    static std::optional<RegistryDocument>
+    Parse(QByteArrayView bytes, const std::function<void(qsizetype offset)>& doneBefore);
 
     // How many lines a rewrite of the file would drop: lines that Parse() passed over,
     // comments, deletions and what they delete, and texts whose escapes do not read back
@@ -99,6 +120,10 @@ public:
     // missing or has subkeys.
     bool DeleteKey(QStringView path);
 
+    // The full path of a key of this document, root name first:
+    // "HKEY_CURRENT_USER\Software\...", in the case it was created with.
+    QString PathOf(const RegistryKey& key) const;
+
     static RegistryValue* FindValue(RegistryKey& key, QStringView name);
     static const RegistryValue* FindValue(const RegistryKey& key, QStringView name);
     static void SetValue(RegistryKey& key, const QString& name, std::uint32_t type,
@@ -110,16 +135,28 @@ public:
     bool operator==(const RegistryDocument& other) const;
 
 private:
-    RegistryKey* FindKey(QStringView path, std::uint64_t foldedHash);
-    // CreateKey() for a path of its own, which becomes the key's if the key is new.
-    std::size_t CreateKeyFrom(QString&& path);
+    std::size_t CreateKeyFrom(QStringView path);
+    void Reserve(std::size_t keys);
+    std::uint32_t FindChild(std::uint32_t parent, QStringView name) const;
+    std::uint32_t AddKey(std::uint32_t parent, QStringView text, bool wholePath);
+    QStringView TextOf(const RegistryKey& key) const;
+    QStringView NameOf(const RegistryKey& key) const;
+    // Whether the key's path is `path`, in the same case.
+    bool PathIs(std::uint32_t key, QStringView path) const;
     void RebuildIndex();
 
+    // Every key, each parent before its children.
     std::vector<RegistryKey> keys_;
-    // Each key's position in keys_ by the hash of its case-folded path, so that a key is
-    // found without walking the others.
+    // The names of all keys, one after the other: a key holds its own name only, so
+    // that a file of deep keys takes memory in proportion to its size rather than to
+    // its depth times its size.
+    std::vector<char16_t> names_;
+    // Each key's position in keys_ by its parent and the hash of its case-folded name,
+    // so that a path is found one name at a time without walking the other keys.
     HashIndex index_;
     std::size_t skippedLines_ = 0;
+    // The size of the text parsed, which a rewrite's text is about the size of.
+    qsizetype parsedSize_ = 0;
     FileForm form_;
 };
 

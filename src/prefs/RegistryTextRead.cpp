@@ -89,8 +89,8 @@ int HexValue(char c) {
 
 // Reads a quoted text starting at `pos` (on the opening quote). Leaves `pos` after the
 // closing quote. \\ and \" are escapes, as in regedit, and so are \n and \r, as Wine's
-// regedit writes a line break; \xHH is a control character, as this program once wrote
-// it. Any other backslash stands for itself, as regedit reads it. The text is a part of
+// regedit writes a line break; \xHH is a control character, a form that stores written
+// by earlier versions hold. Any other backslash stands for itself, as regedit reads it. The text is a part of
 // the line, or, where escapes made it differ, held in `storage`.
 // `lineBreakEscape`, when given, is set when \n, \r or \xHH was read: a text that holds
 // what they stand for is written back in hex(1), no longer as it was typed.

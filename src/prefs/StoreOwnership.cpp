@@ -2,9 +2,9 @@
 // owners and modes that a rewrite keeps or hands over.
 #include "StoreOwnership_p.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,6 +15,10 @@
 #include <set>
 
 namespace uc::prefs {
+
+namespace {
+Q_LOGGING_CATEGORY(lcStore, "quillmore.store")
+} // namespace
 
 // For an owner change that the caller can go on without: the file then stays as it
 // was made, which is still a working store.
@@ -84,8 +88,8 @@ void SayOnce(const std::string& key, const QString& text) {
     static std::set<std::string> said;
     const std::lock_guard<std::mutex> guard(mutex);
     if (said.insert(key).second) {
+        qCWarning(lcStore).noquote() << text;
         const QString line = QStringLiteral("quillmore-unit-converter: ") + text;
-        qWarning().noquote() << line;
         ::syslog(LOG_USER | LOG_WARNING, "%s", line.toUtf8().constData());
     }
 }

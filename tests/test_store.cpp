@@ -65,6 +65,7 @@ private slots:
     void handEditsKeepABackup_data();
     void handEditsKeepABackup();
     void encodingChangeKeepsABackup();
+    void codePageTextThatLooksLikeUtf8();
     void deepKeyGrowsLittle();
     void fileIsPrivate();
     void readsWindowsExports();
@@ -450,6 +451,19 @@ void StoreTest::encodingChangeKeepsABackup() {
     const QStringList backups = dir.entryList({u"registry.reg.broken-*"_qs}, QDir::Files);
     QCOMPARE(backups.size(), 1);
     QCOMPARE(test::ReadFile(dir.filePath(backups[0])), file);
+}
+
+// Windows-1251 text can happen to form valid UTF-8 ("п»ї" is EF BB BF): where that
+// would make the rewritten file read as UTF-8, it is written as UTF-16LE version 5, so
+// that every name and text reads back as it was.
+void StoreTest::codePageTextThatLooksLikeUtf8() {
+    test::TemporaryStore store;
+    WriteFile(store.filePath(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"A\"=\"\xcf\"\r\n");
+    WriteTextValue(HKEY_CURRENT_USER, u"K"_qs, u"B"_qs, u"п»їп»ї"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"A"_qs), u"П"_qs);
+    QCOMPARE(ReadTextValue(HKEY_CURRENT_USER, u"K"_qs, u"B"_qs), u"п»їп»ї"_qs);
+    const QByteArray written = test::ReadFile(store.filePath());
+    QVERIFY2(written.startsWith("\xff\xfe"), written.toHex(' ').constData());
 }
 
 // A key at the deepest level the store keeps is written once, not once per level: its

@@ -46,6 +46,14 @@ bool MostlyUtf8(QByteArrayView bytes) {
     return valid > invalid;
 }
 
+} // namespace
+
+bool ReadsAsUtf8(QByteArrayView bytes) {
+    return bytes.isValidUtf8() || MostlyUtf8(bytes);
+}
+
+namespace {
+
 // The file as UTF-8, and its encoding: UTF-16 or UTF-8 after a byte-order mark; without
 // one, UTF-8 when most of its text is valid UTF-8, else Windows-1251. One bad byte never
 // decides the encoding of the whole file: in a file that is mostly UTF-8, `badLines`
@@ -64,7 +72,7 @@ QByteArrayView DecodeFile(QByteArrayView bytes, QByteArray& storage, FileForm::E
         badLines = !bytes.isValidUtf8();
         return bytes.sliced(3);
     }
-    if (bytes.isValidUtf8() || MostlyUtf8(bytes)) {
+    if (ReadsAsUtf8(bytes)) {
         encoding = FileForm::Encoding::Utf8;
         badLines = !bytes.isValidUtf8();
         return bytes;
@@ -90,10 +98,10 @@ int HexValue(char c) {
 // Reads a quoted text starting at `pos` (on the opening quote). Leaves `pos` after the
 // closing quote. \\ and \" are escapes, as in regedit, and so are \n and \r, as Wine's
 // regedit writes a line break; \xHH is a control character, a form that stores written
-// by earlier versions hold. Any other backslash stands for itself, as regedit reads it. The text is a part of
-// the line, or, where escapes made it differ, held in `storage`.
-// `lineBreakEscape`, when given, is set when \n, \r or \xHH was read: a text that holds
-// what they stand for is written back in hex(1), no longer as it was typed.
+// by earlier versions hold. Any other backslash stands for itself, as regedit reads it. The text is
+// a part of the line, or, where escapes made it differ, held in `storage`. `lineBreakEscape`, when
+// given, is set when \n, \r or \xHH was read: a text that holds what they stand for is written back
+// in hex(1), no longer as it was typed.
 std::optional<QByteArrayView> ReadQuoted(QByteArrayView line, qsizetype& pos, QByteArray& storage,
                                          bool* lineBreakEscape = nullptr) {
     if (pos >= line.size() || line[pos] != '"') {

@@ -25,8 +25,8 @@ std::optional<QByteArray> EncodeFile(QByteArray utf8, FileForm::Encoding encodin
         return kUtf16LeMark.toByteArray() + ToUtf16Le(QString::fromUtf8(utf8));
     case FileForm::Encoding::Windows1251: {
         std::optional<QByteArray> bytes = ToWindows1251(QString::fromUtf8(utf8));
-        // Text that happens to be valid UTF-8 would be read back as UTF-8.
-        if (!bytes || bytes->isValidUtf8()) {
+        // Text that happens to look like UTF-8 would be read back as UTF-8.
+        if (!bytes || ReadsAsUtf8(*bytes)) {
             return std::nullopt;
         }
         return bytes;

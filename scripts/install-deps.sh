@@ -14,6 +14,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool xclip imagemagick x11-utils
   openbox dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
+  # The screen reader the orca_transcript test listens with.
+  orca
   weston qt6-wayland
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian mandoc man-db

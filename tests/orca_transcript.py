@@ -166,8 +166,12 @@ def wait_for_window():
 def main():
     program, sandbox = sys.argv[1], sys.argv[2]
     path = os.path.join(sandbox, "transcript.txt")
-    env = dict(os.environ, UC_ORCA_TRANSCRIPT=path, LANGUAGE="ru", LANG="ru_RU.UTF-8",
-               GTK_A11Y="none")
+    # Orca's own messages in Russian (Python's gettext reads LANGUAGE whatever the
+    # locale), the role names from the C library's catalogues in English (it ignores
+    # LANGUAGE under the C locale): the same rows whichever locales the machine has.
+    env = dict(os.environ, UC_ORCA_TRANSCRIPT=path, LANGUAGE="ru", LANG="C", GTK_A11Y="none")
+    for name in ("LC_ALL", "LC_MESSAGES"):
+        env.pop(name, None)
     orca = subprocess.Popen(
         [sys.executable, os.path.join(HERE, "orca", "run_orca.py"), "uc-orca-test",
          "--user-prefs", os.path.join(sandbox, "orca"),

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Starts Orca as /usr/bin/orca would, under a process name of its own and with the
-transcript module in place of speech-dispatcher, so that it neither makes a sound nor
-meets (or ends) an Orca that the user runs: Orca names itself "orca", and refuses to
-start while a process of that name runs, or with --replace kills it.
+transcript module in place of speech-dispatcher, so that it makes no sound and stays
+apart from an Orca that the user runs: Orca names itself "orca", refuses to start while
+another process of that name runs, and with --replace kills it.
 
     run_orca.py <process name> <orca arguments...>"""
 
@@ -26,5 +26,8 @@ launcher = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
 with open("/usr/bin/orca", encoding="utf-8") as source:
     exec(compile(source.read(), "/usr/bin/orca", "exec"), launcher)
 launcher["setProcessName"] = own_name
+# This copy listens on the test's private bus only: an Orca that the user runs is no
+# reason to stay away, and --replace is never passed, so none is ended.
+launcher["otherOrcas"] = lambda: []
 sys.argv = [sys.argv[0]] + sys.argv[2:]
 sys.exit(launcher["main"]())

@@ -16,6 +16,8 @@ packages=(
   openbox dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
   # bench/keystroke_outside.py times keys from outside through XTest and XDamage.
   python3-xlib
+  # The screen reader the orca_transcript test listens with.
+  orca
   weston qt6-wayland
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian mandoc man-db

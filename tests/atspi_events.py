@@ -10,7 +10,9 @@ It checks that:
   - a conversion shows a notification that carries the result;
   - a category change gives object:state-changed:selected on the new item (and takes
     it from the old one) and shows a notification that carries the category;
-  - the keyboard focus stays where it was while the notifications speak.
+  - the keyboard focus stays where it was while the notifications speak;
+  - a category change that hides the focused unit leaves the focus in the same list, on
+    its first unit, and a category change under a focused unit says the unit's new name.
 
 Every wait polls the GLib main loop up to a deadline: nothing sleeps a fixed time."""
 
@@ -178,8 +180,8 @@ def main():
         quantity = tab_to(app, lambda n: n.name == "Количество величин", "the quantity box")
         EVENTS.clear()
         key("2")
-        expect("object:state-changed:showing", pyatspi.ROLE_NOTIFICATION, "2000", 1,
-               "a notification of the result 2000")
+        expect("object:state-changed:showing", pyatspi.ROLE_NOTIFICATION, "2000 Миллиметр", 1,
+               "a notification of the result 2000 Миллиметр")
         print("ok: the conversion shows a notification of its result")
 
         # Category changes from the keyboard, the focus staying in the quantity box.
@@ -201,6 +203,36 @@ def main():
         if any(e[0] == "object:state-changed:focused" and e[3] == 1 for e in EVENTS):
             fail("an announcement moved the focus")
         print("ok: Ctrl+PgUp back to Длина; the focus never moved")
+
+        # Давление's last unit (slot 7) focused in each list in turn; Радиоактивность,
+        # next, has three units, and the focus has to stay in the list.
+        for _ in range(4):
+            key("ctrl+Next")
+        expect("object:state-changed:showing", pyatspi.ROLE_NOTIFICATION, "Давление", 1,
+               "a notification of the category Давление")
+        for caption in ("В:", "Из:"):
+            tab_to(app, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON
+                          and label_of(n) == caption, "the list " + caption)
+            key("Up")
+            pump_until(lambda: focused(app).name == "Метр ртутного столба",
+                       "Метр ртутного столба in %s to take the focus" % caption)
+            EVENTS.clear()
+            key("ctrl+Next")
+            expect("object:state-changed:showing", pyatspi.ROLE_NOTIFICATION,
+                   "Радиоактивность. %s Кюри" % caption, 1,
+                   "a notification of Радиоактивность and the focused Кюри in " + caption)
+            node = pump_until(lambda: focused(app), "a focused control")
+            if node.getRole() != pyatspi.ROLE_RADIO_BUTTON or label_of(node) != caption \
+                    or node.name != "Кюри":
+                fail("the focus left the list %s for %r (%s)" % (
+                    caption, node.name, node.getRoleName()))
+            print("ok: a category that hides the focused unit leaves the focus on Кюри in "
+                  + caption)
+            key("ctrl+Prior")
+            expect("object:state-changed:showing", pyatspi.ROLE_NOTIFICATION,
+                   "Давление. %s Паскаль" % caption, 1,
+                   "a notification of Давление and the focused Паскаль in " + caption)
+        print("ok: a category change under a focused unit says the unit")
     finally:
         process.terminate()
         try:

@@ -80,6 +80,12 @@ private slots:
     void unitButtonsNameTheirList_data();
     void unitButtonsNameTheirList();
     void categoryChangeIsAnnounced();
+    void categoryChangeSaysTheFocusedUnit_data();
+    void categoryChangeSaysTheFocusedUnit();
+    void focusStaysInTheListWhenItsUnitHides_data();
+    void focusStaysInTheListWhenItsUnitHides();
+    void hiddenUnitRefusesActions_data();
+    void hiddenUnitRefusesActions();
     void resultIsAnnounced();
     void aboutTextsCarryTheAddresses();
 
@@ -483,13 +489,107 @@ void AccessibilityTest::categoryChangeIsAnnounced() {
     QCOMPARE(notification->text(QAccessible::Name), u"Масса"_qs);
     QVERIFY(!notification->state().invisible);
 
-    // The same category again changes nothing to tell.
+    // The same category again keeps the category but empties both lists' choices and
+    // the result: that is said too.
     QTest::mouseClick(test::Control(window_.get(), u"lblMenu02"_qs), Qt::LeftButton);
-    QCOMPARE(announced(), QStringList());
+    QCOMPARE(announced(), QStringList{u"Масса"_qs});
     // Clicks and the assistive tool's "press" tell as the keys do.
     QTest::mouseClick(test::Control(window_.get(), u"lblMenu07"_qs), Qt::LeftButton);
     iface(u"lblMenu11"_qs)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(announced(), (QStringList{u"Температура"_qs, u"Время"_qs}));
+}
+
+void AccessibilityTest::categoryChangeSaysTheFocusedUnit_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("source list") << u"optFrom02"_qs << u"Из:"_qs;
+    QTest::newRow("target list") << u"optTo05"_qs << u"В:"_qs;
+}
+
+// The focused unit button keeps the focus through a category change, but its caption
+// becomes another unit's; nothing else would tell the user which unit Space now chooses.
+void AccessibilityTest::categoryChangeSaysTheFocusedUnit() {
+    QFETCH(QString, button);
+    QFETCH(QString, list);
+    auto* focused = test::Control<QRadioButton>(window_.get(), button);
+    focused->setFocus(Qt::TabFocusReason);
+    const QString before = focused->text();
+
+    QTest::keyClick(focused, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(window_->currentCategory(), u"mtAngles"_qs);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY(focused->text() != before);
+    QCOMPARE(announced(), QStringList{u"Углы. "_qs + list + u' ' + focused->text()});
+
+    // The focus elsewhere: the category alone.
+    test::Control(window_.get(), u"txtFrom"_qs)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(announced(), QStringList{u"Длина"_qs});
+}
+
+void AccessibilityTest::focusStaysInTheListWhenItsUnitHides_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<bool>("chosen");
+    // Давление's seventh unit, with Радиоактивность (three units) next.
+    QTest::newRow("target list, chosen") << u"optTo07"_qs << u"optTo01"_qs << true;
+    QTest::newRow("target list, only focused") << u"optTo07"_qs << u"optTo01"_qs << false;
+    QTest::newRow("source list, chosen") << u"optFrom07"_qs << u"optFrom01"_qs << true;
+}
+
+void AccessibilityTest::focusStaysInTheListWhenItsUnitHides() {
+    QFETCH(QString, button);
+    QFETCH(QString, stop);
+    QFETCH(bool, chosen);
+    window_->findChild<ui::CategoryMenu*>()->Choose(4);
+    QCOMPARE(window_->currentCategory(), u"mtPressure"_qs);
+    auto* focused = test::Control<QRadioButton>(window_.get(), button);
+    focused->setFocus(Qt::TabFocusReason);
+    if (chosen) {
+        QTest::keyClick(focused, Qt::Key_Space);
+        QVERIFY(focused->isChecked());
+    }
+    announced();
+
+    QTest::keyClick(focused, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(window_->currentCategory(), u"mtRadioActivity"_qs);
+    QVERIFY(focused->isHidden());
+    // On the list's Tab stop, which now holds the first unit, and said with the category.
+    auto* first = test::Control<QRadioButton>(window_.get(), stop);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QCOMPARE(first->focusPolicy(), Qt::StrongFocus);
+    QVERIFY(!first->isChecked());
+    const QString list = button.startsWith(u"optFrom") ? u"Из:"_qs : u"В:"_qs;
+    QCOMPARE(announced(), QStringList{u"Радиоактивность. "_qs + list + u' ' + first->text()});
+}
+
+void AccessibilityTest::hiddenUnitRefusesActions_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+    QTest::newRow("press") << QAccessibleActionInterface::pressAction();
+}
+
+// An assistive tool may keep a unit button from before a category hid it.
+void AccessibilityTest::hiddenUnitRefusesActions() {
+    QFETCH(QString, action);
+    auto* hidden = test::Control<QRadioButton>(window_.get(), u"optTo05"_qs);
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(hidden)->actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    window_->findChild<ui::CategoryMenu*>()->Choose(5);
+    QVERIFY(hidden->isHidden());
+
+    QTest::mouseClick(test::Control(window_.get(), u"optFrom01"_qs), Qt::LeftButton, {},
+                      QPoint(7, 7));
+    actions->doAction(action);
+    QTest::qWait(200); // "press" clicks after an animation
+    QVERIFY(!hidden->isChecked());
+    auto* quantity = test::Control<QLineEdit>(window_.get(), u"txtFrom"_qs);
+    QTest::keyClicks(quantity, u"2"_qs);
+    QCOMPARE(test::Control<QLineEdit>(window_.get(), u"txtTo"_qs)->text(), QString());
+    QVERIFY(boxes_.boxes.isEmpty());
+    QCOMPARE(actions->actionNames(), QStringList());
 }
 
 void AccessibilityTest::resultIsAnnounced() {
@@ -501,20 +601,21 @@ void AccessibilityTest::resultIsAnnounced() {
     quantity->setFocus();
     quantity->selectAll();
 
+    // Each result with its unit, as the window shows it beside the target list.
     QTest::keyClicks(quantity, u"25"_qs);
-    QCOMPARE(announced(), (QStringList{u"2000"_qs, u"25000"_qs}));
-    // Convert gives the same text again: nothing new to say.
+    QCOMPARE(announced(), (QStringList{u"2000 Миллиметр"_qs, u"25000 Миллиметр"_qs}));
+    // Convert asked for explicitly says the result even when its text stays the same.
     QTest::mouseClick(test::Control(window_.get(), u"cmdConvert"_qs), Qt::LeftButton);
-    QCOMPARE(announced(), QStringList());
+    QCOMPARE(announced(), QStringList{u"25000 Миллиметр"_qs});
     quantity->setFocus();
     QTest::keyClick(quantity, Qt::Key_Backspace);
-    QCOMPARE(announced(), QStringList{u"2000"_qs});
+    QCOMPARE(announced(), QStringList{u"2000 Миллиметр"_qs});
     // An emptied quantity empties the result, which says nothing; the next result is
     // new again.
     QTest::keyClick(quantity, Qt::Key_Backspace);
     QCOMPARE(announced(), QStringList());
     QTest::keyClicks(quantity, u"2"_qs);
-    QCOMPARE(announced(), QStringList{u"2000"_qs});
+    QCOMPARE(announced(), QStringList{u"2000 Миллиметр"_qs});
     QCOMPARE(QApplication::focusWidget(), quantity);
 }
 

@@ -213,8 +213,9 @@ void KeyboardTest::toolbarKeys() {
         // Where a click on the toolbar drops it: client point 3600, 430 twips.
         QCOMPARE(menu->pos(),
                  window_->mapToGlobal(QPoint(qRound(3600 / 15.0), qRound(430 / 15.0))));
-        // Opened from the keyboard, with its first item highlighted, to be read out.
-        QVERIFY(menu->activeAction() != nullptr);
+        // Opened from the keyboard, with its first item highlighted, to be read out, once
+        // the popup has the focus.
+        QTRY_VERIFY(menu->activeAction() != nullptr);
         QCOMPARE(menu->activeAction()->objectName(), u"mnuVisitHomePage"_qs);
         menu->close();
     } else {

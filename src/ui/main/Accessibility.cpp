@@ -9,6 +9,7 @@
 #include "ui/main/frmMain.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -26,11 +27,26 @@ constexpr NameRow kNames[] = {
     {&ConverterPanel::resultBox, u"Результат"},
 };
 
+// What the focused unit button now reads, with its list ("Из: Радиан"); empty when the
+// focus is not on a unit button of this window. A category change gives the button
+// another unit's caption without moving the focus, and a screen reader says nothing of
+// a focused object's new name (Qt's AT-SPI bridge sends it in a form that Orca cannot
+// read), so Space would choose a unit the user never heard.
+QString FocusedUnit(const frmMain& window) {
+    auto* button = qobject_cast<UnitButton*>(QApplication::focusWidget());
+    if (button == nullptr || button->window() != &window || button->isHidden()) {
+        return {};
+    }
+    const UnitList* list = button->List();
+    return list == nullptr ? button->text() : list->title() + u' ' + button->text();
+}
+
 // Tells tools that follow the category list which item lost the selection and which
 // took it (the AT-SPI bridge passes these on as the item's "selected" state; it drops
-// a change of state "selected" and a list's selection-within), then says the new
-// category aloud: a screen reader reads a selection change only on the focused object,
-// and the focus stays where the user had it.
+// a change of state "selected" and a list's selection-within), then says the category
+// aloud, and the focused unit when the focus is in a list: a screen reader reads a
+// selection change only on the focused object, and the focus stays where the user had
+// it. The current category chosen again is said too: it empties the choices.
 void ReportCategory(const frmMain& window, const CategoryMenu& menu, Announcer& announcer,
                     const QString& previous, const QString& current) {
     // The load sequence chooses the first category before anyone can hear it.
@@ -39,14 +55,18 @@ void ReportCategory(const frmMain& window, const CategoryMenu& menu, Announcer& 
     }
     const int before = menu.RowOf(previous);
     const int now = menu.RowOf(current);
-    if (before >= 0) {
+    if (before >= 0 && before != now) {
         QAccessibleEvent removed(menu.label(before), QAccessible::SelectionRemove);
         QAccessible::updateAccessibility(&removed);
     }
     if (now >= 0) {
-        QAccessibleEvent added(menu.label(now), QAccessible::SelectionAdd);
-        QAccessible::updateAccessibility(&added);
-        announcer.Announce(menu.label(now)->text());
+        if (before != now) {
+            QAccessibleEvent added(menu.label(now), QAccessible::SelectionAdd);
+            QAccessible::updateAccessibility(&added);
+        }
+        const QString unit = FocusedUnit(window);
+        const QString category = menu.label(now)->text();
+        announcer.Announce(unit.isEmpty() ? category : category + u". "_qs + unit);
     }
 }
 
@@ -87,13 +107,12 @@ void SetUpAccessibility(frmMain& window, CategoryMenu& menu, ConverterPanel& con
                      [&window, &menu, announcer](const QString& previous, const QString& current) {
                          ReportCategory(window, menu, *announcer, previous, current);
                      });
-    // Every new result, said once: the read-only box is not where the focus is, and
-    // screen readers leave changes there unsaid. An emptied result says nothing.
-    QObject::connect(converter.resultBox(), &QLineEdit::textChanged, announcer,
-                     [announcer](const QString& text) {
-                         if (!text.isEmpty()) {
-                             announcer->Announce(text);
-                         }
+    // Every new result with its unit, as the window shows it beside the target list, and
+    // again when the user asks for it with Convert: the read-only box is not where the
+    // focus is, and screen readers leave changes there unsaid.
+    QObject::connect(&window, &frmMain::resultShown, announcer,
+                     [announcer](const QString& result, const QString& unit) {
+                         announcer->Announce(result + u' ' + unit);
                      });
 }
 

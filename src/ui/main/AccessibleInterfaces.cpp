@@ -339,7 +339,12 @@ public:
         }
         return related;
     }
+    // A slot out of use holds no unit of the category: a tool that kept its button from
+    // before the category changed finds nothing to do with it.
     QStringList actionNames() const override {
+        if (Button()->isHidden()) {
+            return {};
+        }
         QStringList names;
         if (Button()->isEnabled()) {
             names << toggleAction();
@@ -347,7 +352,7 @@ public:
         return names + QAccessibleWidget::actionNames();
     }
     void doAction(const QString& action) override {
-        if (!Button()->isEnabled()) {
+        if (!Button()->isEnabled() || Button()->isHidden()) {
             return;
         }
         // As Qt's own radio buttons answer them: "toggle" checks the button, "press"

@@ -9,10 +9,15 @@
 #include "convert/Category.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
 
 #include <functional>
 
@@ -52,14 +57,45 @@ protected:
     }
 };
 
+// How long a dropped menu waits for the window system to give it the focus before it
+// highlights its first item all the same.
+constexpr std::chrono::milliseconds kMenuFocusWait{500};
+
+void HighlightFirstItem(QMenu* menu) {
+    if (menu->isVisible() && menu->activeAction() == nullptr && !menu->actions().isEmpty()) {
+        menu->setActiveAction(menu->actions().constFirst());
+    }
+}
+
 void DropResourcesMenu(Toolbar& toolbar) {
     toolbar.internetResources()->click();
     // A menu dropped from the keyboard starts on its first item, which a screen reader
-    // then reads; dropped by the mouse it waits for the pointer.
+    // then reads; dropped by the mouse it waits for the pointer. The item is highlighted
+    // only once the popup has the focus: the main window's activation, which Qt reports
+    // as the popup takes the focus, would otherwise reach the screen reader after the
+    // item and take its attention back to the window.
     QMenu* menu = toolbar.resourcesMenu();
-    if (menu->isVisible() && !menu->actions().isEmpty()) {
-        menu->setActiveAction(menu->actions().constFirst());
+    if (!menu->isVisible()) {
+        return;
     }
+    if (QGuiApplication::focusWindow() == menu->windowHandle()) {
+        HighlightFirstItem(menu);
+        return;
+    }
+    // Lives while the menu waits; the first of the two ways that fires ends both.
+    auto* waiting = new QObject(menu);
+    const auto highlight = [menu, waiting] {
+        waiting->deleteLater();
+        HighlightFirstItem(menu);
+    };
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, waiting,
+                     [menu, waiting, highlight](QWindow* focused) {
+                         if (focused == menu->windowHandle()) {
+                             // After the activation's own reports, which follow this signal.
+                             QTimer::singleShot(0, waiting, highlight);
+                         }
+                     });
+    QTimer::singleShot(kMenuFocusWait, waiting, highlight);
 }
 
 void OpenSettings(Toolbar& toolbar, SettingsPanel& settings) {

@@ -185,8 +185,33 @@ void UnitList::SetCaptions(const SlotCaptions& captions) {
 }
 
 void UnitList::ShowSlots(const SlotFlags& visible) {
+    // Qt would pass the focus of a button it hides on down the Tab chain, out of the
+    // list; it goes to the list's new Tab stop instead, before the button hides.
+    QRadioButton* focused = nullptr;
     for (int i = 0; i < kUnitSlots; ++i) {
-        buttons_[i]->setVisible(visible[i]);
+        if (buttons_[i]->hasFocus() && !visible[i]) {
+            focused = buttons_[i];
+        }
+        if (visible[i]) {
+            buttons_[i]->setVisible(true);
+        }
+    }
+    if (focused != nullptr) {
+        // The stop that KeepOneTabStop will choose: the chosen unit, else the first.
+        QAbstractButton* stop = group_->checkedButton();
+        const int chosen = group_->id(stop) - 1;
+        if (stop == nullptr || chosen < 0 || !visible[chosen]) {
+            const auto first = std::find(visible.begin(), visible.end(), true);
+            stop = first == visible.end() ? nullptr : buttons_[first - visible.begin()];
+        }
+        if (stop != nullptr) {
+            stop->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    for (int i = 0; i < kUnitSlots; ++i) {
+        if (!visible[i]) {
+            buttons_[i]->setVisible(false);
+        }
     }
     KeepOneTabStop();
 }

@@ -315,9 +315,7 @@ void frmMain::SelectCategory(const QString& id) {
     }
     SetUnitCaptions(captions);
     ShowUnitSlots(visible);
-    if (previous != id) {
-        emit categoryChanged(previous, id);
-    }
+    emit categoryChanged(previous, id);
 }
 
 void frmMain::ClearUnitSelection() {
@@ -349,7 +347,7 @@ void frmMain::QuantityChange() {
         return;
     }
     if (!txtFrom_->text().isEmpty()) {
-        RunConversion();
+        RunConversion(false);
     } else {
         txtTo_->clear();
     }
@@ -364,16 +362,20 @@ void frmMain::ConvertClick() {
         boxes_.Show(platform::MessageIcon::Information, kNoQuantityText);
         return;
     }
-    RunConversion();
+    RunConversion(true);
 }
 
-void frmMain::RunConversion() {
+void frmMain::RunConversion(bool asked) {
     std::optional<QString> result = ui::RunConversion(engine_, CurrentCategory, FromUnit, ToUnit,
                                                       txtFrom_->text(), rounding_, boxes_);
     if (result) {
+        const bool changed = txtTo_->text() != *result;
         txtTo_->setText(*result);
         // A long result is read from its first digit.
         txtTo_->setCursorPosition(0);
+        if (changed || asked) {
+            emit resultShown(*result, ToUnit);
+        }
     }
 }
 

@@ -57,9 +57,13 @@ public:
     static QString VersionCaption(int major, int minor, int revision);
 
 signals:
-    // The current category became another one, at load or by the user's choice;
-    // `previous` is empty at the first load.
+    // A category was chosen, at load or by the user; `previous` is empty at the first
+    // load, and equals `current` when the user chose the current category again, which
+    // empties both lists' choices and the result.
     void categoryChanged(const QString& previous, const QString& current);
+    // A conversion put `result`, in `unit`, in the result box: a new text, or the same
+    // text again when the user asked for the conversion with Convert.
+    void resultShown(const QString& result, const QString& unit);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -90,7 +94,7 @@ private:
     void MenuLabelClick(const QString& categoryId);
     void QuantityChange();
     void ConvertClick();
-    void RunConversion();
+    void RunConversion(bool asked);
 
     platform::MessageBoxes& boxes_;
     std::function<void()> exitRoutine_;

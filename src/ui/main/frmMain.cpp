@@ -7,6 +7,7 @@
 #include "ui/main/FontFamilies.h"
 #include "ui/main/KeyboardShortcuts.h"
 #include "ui/main/QuantityKeyFilter.h"
+#include "ui/main/QuantityPaste.h"
 #include "ui/main/QuantityPasteRule.h"
 #include "ui/main/RunConversion.h"
 #include "ui/main/SettingsPanel.h"
@@ -105,8 +106,11 @@ frmMain::frmMain(platform::MessageBoxes& boxes, std::function<void()> exitRoutin
     txtTo_ = picConvert_->resultBox();
     // Every typed character passes the key filter; an input method would go round it.
     txtFrom_->setAttribute(Qt::WA_InputMethodEnabled, false);
-    txtFrom_->installEventFilter(new QuantityKeyFilter(SystemDecimalSeparator(), txtFrom_));
-    txtFrom_->setValidator(new QuantityPasteRule(SystemDecimalSeparator(), txtFrom_));
+    auto* keyRule = new QuantityKeyFilter(SystemDecimalSeparator(), txtFrom_);
+    txtFrom_->installEventFilter(keyRule);
+    // Installed after the key rule, so it sees a paste key first.
+    txtFrom_->installEventFilter(new QuantityPaste(keyRule, txtFrom_));
+    txtFrom_->setValidator(new QuantityPasteRule(*keyRule, txtFrom_));
 
     SetKeyboardOrder();
     ConnectHandlers();

@@ -59,6 +59,7 @@ private slots:
     void pasteIsOneUndoableEdit();
     void contextMenuShowsWorkingShortcuts();
     void liveConversionAndClearing();
+    void resultShowsItsMagnitude();
     void unreadableQuantityKeepsTheResult();
     void runConversionReportsErrors();
     void choosingAUnitDoesNotConvert();
@@ -393,6 +394,34 @@ void ConvertingTest::liveConversionAndClearing() {
     QCOMPARE(quantity()->text(), QString());
     QCOMPARE(result()->text(), QString());
     QVERIFY(boxes_.boxes.isEmpty());
+}
+
+// A result wider than its box shows its exponent, and the whole value in its tool tip.
+void ConvertingTest::resultShowsItsMagnitude() {
+    chooseUnit("From", 1);
+    chooseUnit("To", 2);
+    clearQuantity();
+    type(u"12345678901234567890123"_qs);
+    QLineEdit* box = result();
+    const QString text = box->text();
+    QVERIFY2(text.contains(u"E+"), qPrintable(text));
+    const QFontMetrics metrics(box->font());
+    QVERIFY(metrics.horizontalAdvance(text) > box->width()); // it cannot all be seen
+    // Where the text's end stands in the box, from where the cursor stands now (the box
+    // learns how far it is scrolled when it paints).
+    box->grab();
+    const int cursorX = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    const int start = cursorX - metrics.horizontalAdvance(text.left(box->cursorPosition()));
+    const int end = start + metrics.horizontalAdvance(text);
+    QVERIFY2(end <= box->contentsRect().right() + 2,
+             qPrintable(u"the text ends at x=%1 in a box %2 wide"_qs.arg(end).arg(box->width())));
+    QCOMPARE(box->toolTip(), text);
+
+    // A result that fits has no tool tip to repeat it.
+    clearQuantity();
+    type(u"1"_qs);
+    QCOMPARE(box->text(), u"1000"_qs);
+    QCOMPARE(box->toolTip(), QString());
 }
 
 void ConvertingTest::unreadableQuantityKeepsTheResult() {

@@ -37,6 +37,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -327,7 +328,7 @@ void frmMain::SelectCategory(const QString& id) {
 void frmMain::ClearUnitSelection() {
     // FromUnit and ToUnit keep their names: no conversion runs until the user chooses
     // a button in each list again, and that choice overwrites them.
-    txtTo_->clear();
+    ShowResult(QString());
     picConvert_->fromList()->UnchooseAll();
     picConvert_->toList()->UnchooseAll();
 }
@@ -355,7 +356,7 @@ void frmMain::QuantityChange() {
     if (!txtFrom_->text().isEmpty()) {
         RunConversion();
     } else {
-        txtTo_->clear();
+        ShowResult(QString());
     }
 }
 
@@ -375,10 +376,27 @@ void frmMain::RunConversion() {
     std::optional<QString> result = ui::RunConversion(engine_, CurrentCategory, FromUnit, ToUnit,
                                                       txtFrom_->text(), rounding_, boxes_);
     if (result) {
-        txtTo_->setText(*result);
-        // A long result is read from its first digit.
-        txtTo_->setCursorPosition(0);
+        ShowResult(*result);
     }
+}
+
+void frmMain::ShowResult(const QString& text) {
+    txtTo_->setText(text);
+    // A box too narrow for the whole text shows one end of it. The magnitude of a value
+    // written with an exponent is at its end; any other is read from its first digit.
+    const bool exponent = text.contains(u'E');
+    txtTo_->setCursorPosition(exponent ? int(text.size()) : 0);
+    // What the box cannot show is read in full from its tool tip. The text's room is the
+    // box less its frame, its text margins and QLineEdit's own 2 pixels either side.
+    const int frame =
+        txtTo_->hasFrame()
+            ? txtTo_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, txtTo_)
+            : 0;
+    const QMargins margins = txtTo_->textMargins();
+    const int room =
+        txtTo_->contentsRect().width() - 2 * frame - margins.left() - margins.right() - 2 * 2;
+    const bool fits = txtTo_->fontMetrics().horizontalAdvance(text) <= room;
+    txtTo_->setToolTip(fits ? QString() : text);
 }
 
 } // namespace uc::ui

@@ -91,6 +91,7 @@ private:
     void QuantityChange();
     void ConvertClick();
     void RunConversion();
+    void ShowResult(const QString& text);
 
     platform::MessageBoxes& boxes_;
     std::function<void()> exitRoutine_;

@@ -6,7 +6,9 @@
 // the other order, with private XDG folders, a typical store and no session bus, so that
 // a paired comparison sees the same machine. Goals: first pixels at most 1.05 times the
 // text window (paired median), peak memory at most 1.10 times.
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_startup [--rounds N]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_startup [--rounds N] [--wm MODE]
+// MODE is "none" (the default), "openbox" (openbox runs on the display, frames and all,
+// as a person meets the program) or "both" (the same rounds once in each mode).
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_startup --callgrind
 // --callgrind runs each once under callgrind instead and counts the instructions of every
 // thread up to the end of the window's first flush (QBackingStore::flush) to the X
@@ -215,6 +217,26 @@ public:
         xcb_flush(connection_);
     }
     ~Display() { xcb_disconnect(connection_); }
+
+    // Whether a window manager runs: it puts the program's window in a frame of its own.
+    void SetManaged(bool managed) { managed_ = managed; }
+
+    // Whether a window manager says so on the root window, through a window that exists.
+    bool ManagerRuns() {
+        const char name[] = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr);
+        if (atom == nullptr) {
+            return false;
+        }
+        xcb_get_property_reply_t* property = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, root_, atom->atom, XCB_ATOM_WINDOW, 0, 1),
+            nullptr);
+        free(atom);
+        const bool set = property != nullptr && xcb_get_property_value_length(property) == 4;
+        free(property);
+        return set;
+    }
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
@@ -228,6 +250,7 @@ public:
         const Clock::time_point start = Clock::now();
         const pid_t pid = Spawn(arguments, env);
         xcb_window_t mapped = XCB_WINDOW_NONE;
+        std::vector<xcb_window_t> framed;
         bool drawn = false;
         const Clock::time_point deadline = start + std::chrono::seconds(10 * patience);
         while (!drawn) {
@@ -239,14 +262,24 @@ public:
             const Clock::time_point seen = Clock::now();
             const uint8_t type = event->response_type & 0x7F;
             if (type == XCB_CREATE_NOTIFY) {
-                // Watched from its creation: the first pixels come after the map.
+                // Watched from its creation: the first pixels come after the map. Its own
+                // map is seen too once a window manager has moved it into a frame.
                 const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
                 xcb_damage_create(connection_, xcb_generate_id(connection_), created->window,
                                   XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                xcb_change_window_attributes(connection_, created->window, XCB_CW_EVENT_MASK,
+                                             &structure);
                 xcb_flush(connection_);
+            } else if (type == XCB_REPARENT_NOTIFY) {
+                framed.push_back(reinterpret_cast<xcb_reparent_notify_event_t*>(event)->window);
             } else if (type == XCB_MAP_NOTIFY && mapped == XCB_WINDOW_NONE) {
                 const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                if (!map->override_redirect) {
+                // Under a window manager the program's window is the one it framed; the
+                // frame's own map and pixels are the manager's.
+                const bool ours = !managed_ || std::find(framed.begin(), framed.end(),
+                                                         map->window) != framed.end();
+                if (!map->override_redirect && ours) {
                     mapped = map->window;
                     sample.mapMs = Ms(seen - start);
                 }
@@ -302,6 +335,38 @@ private:
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_WINDOW_NONE;
     uint8_t damageEvent_ = 0;
+    bool managed_ = false;
+};
+
+// openbox on the display for as long as it lives.
+class WindowManager {
+public:
+    explicit WindowManager(Display& display) : display_(display) {
+        std::vector<std::string> env;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            env.emplace_back(*entry);
+        }
+        pid_ = Spawn({"openbox", "--sm-disable"}, env);
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+        while (!display_.ManagerRuns()) {
+            if (Clock::now() > deadline) {
+                Stop(pid_);
+                Fail("openbox did not start");
+            }
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+        display_.SetManaged(true);
+    }
+    ~WindowManager() {
+        display_.SetManaged(false);
+        Stop(pid_);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+private:
+    Display& display_;
+    pid_t pid_ = 0;
 };
 
 struct Kind {
@@ -318,7 +383,8 @@ std::string Spread(const std::vector<double>& samples, const char* format) {
     return text;
 }
 
-int Timings(Display& display, const Sandbox& sandbox, const std::vector<Kind>& kinds, int rounds) {
+int Timings(Display& display, const Sandbox& sandbox, const std::vector<Kind>& kinds, int rounds,
+            const char* mode) {
     const std::vector<std::string> env = sandbox.Environment();
     // One start of each, not counted, so that every counted start finds warm caches.
     for (const Kind& kind : kinds) {
@@ -344,9 +410,9 @@ int Timings(Display& display, const Sandbox& sandbox, const std::vector<Kind>& k
     const Measure measures[] = {{"exec to map", &Sample::mapMs, "ms", 0},
                                 {"exec to first pixels", &Sample::firstPixelsMs, "ms", 1.05},
                                 {"peak memory (VmHWM)", &Sample::peakMiB, "MiB", 1.10}};
-    std::printf("%d rounds, the program and the text window in turns; median (10th to 90th "
+    std::printf("%s: %d rounds, the program and the text window in turns; median (10th to 90th "
                 "percentile)\n\n",
-                rounds);
+                mode, rounds);
     std::printf("%-22s %-26s %-26s %s\n", "", kinds[0].name, kinds[1].name, "paired ratio");
     for (const Measure& measure : measures) {
         std::vector<double> a;
@@ -368,6 +434,7 @@ int Timings(Display& display, const Sandbox& sandbox, const std::vector<Kind>& k
                     (Spread(b, "%.1f") + " " + measure.unit).c_str(), Spread(ratio, "%.3f").c_str(),
                     goal.c_str());
     }
+    std::printf("\n");
     return 0;
 }
 
@@ -453,12 +520,19 @@ int Instructions(Display& display, const Sandbox& sandbox, const std::vector<Kin
 int main(int argc, char* argv[]) {
     int rounds = 40;
     bool callgrind = false;
+    std::string wm = "none";
     std::vector<Kind> kinds = {{"program", "program", UC_PROGRAM},
                                {"text window", "text-window", UC_TEXT_WINDOW}};
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--rounds" && i + 1 < argc) {
             rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (argument == "--wm" && i + 1 < argc) {
+            wm = argv[++i];
+            if (wm != "none" && wm != "openbox" && wm != "both") {
+                std::fprintf(stderr, "bench_startup: --wm takes none, openbox or both\n");
+                return 2;
+            }
         } else if (argument == "--callgrind") {
             callgrind = true;
         } else if (argument == "--program" && i + 1 < argc) {
@@ -466,8 +540,10 @@ int main(int argc, char* argv[]) {
         } else if (argument == "--text-window" && i + 1 < argc) {
             kinds[1].path = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: bench_startup [--rounds N] [--callgrind] [--program PATH] "
-                                 "[--text-window PATH]\n");
+            std::fprintf(stderr,
+                         "usage: bench_startup [--rounds N] [--wm none|openbox|both] [--callgrind] "
+                         "[--program PATH] "
+                         "[--text-window PATH]\n");
             return 2;
         }
     }
@@ -475,8 +551,18 @@ int main(int argc, char* argv[]) {
     try {
         Display display;
         const Sandbox sandbox;
-        return callgrind ? Instructions(display, sandbox, kinds)
-                         : Timings(display, sandbox, kinds, rounds);
+        if (callgrind) {
+            return Instructions(display, sandbox, kinds);
+        }
+        int status = 0;
+        if (wm != "openbox") {
+            status = Timings(display, sandbox, kinds, rounds, "no window manager");
+        }
+        if (wm != "none" && status == 0) {
+            const WindowManager openbox(display);
+            status = Timings(display, sandbox, kinds, rounds, "under openbox");
+        }
+        return status;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_startup: %s\n", error.what());
         return 1;

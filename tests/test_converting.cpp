@@ -10,6 +10,7 @@
 #include "support/Controls.h"
 #include "support/MainWindowFixture.h"
 #include "ui/main/CategoryMenu.h"
+#include "ui/main/QuantityKeyFilter.h"
 #include "ui/main/RunConversion.h"
 #include "ui/main/frmMain.h"
 
@@ -54,7 +55,11 @@ private slots:
     void keyFilter();
     void pasteKeepsTheTypingRule_data();
     void pasteKeepsTheTypingRule();
+    void pasteIsOneUndoableEdit_data();
+    void pasteIsOneUndoableEdit();
+    void contextMenuShowsWorkingShortcuts();
     void liveConversionAndClearing();
+    void resultShowsItsMagnitude();
     void unreadableQuantityKeepsTheResult();
     void runConversionReportsErrors();
     void choosingAUnitDoesNotConvert();
@@ -265,15 +270,19 @@ void ConvertingTest::pasteKeepsTheTypingRule_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<bool>("menu"); // through the context menu, else Shift+Insert
     QTest::addColumn<QString>("expected");
-    // Either separator enters the locale's, and blanks at both ends go, as when typing;
-    // everything else stays as pasted.
-    QTest::newRow("a sign") << u"|"_qs << u"-3"_qs << true << u"-3"_qs;
+    // A paste enters what typing its characters one by one would: digits, and either
+    // separator as the locale's; every other character is dropped wherever it stands.
+    QTest::newRow("a sign") << u"|"_qs << u"-3"_qs << true << u"3"_qs;
     QTest::newRow("a full stop") << u"|"_qs << u"1.5"_qs << true << Local(u"1,5"_qs);
     QTest::newRow("a comma") << u"|"_qs << u"1,5"_qs << true << Local(u"1,5"_qs);
     QTest::newRow("blanks at both ends") << u"|"_qs << u" 12 \n"_qs << true << u"12"_qs;
-    QTest::newRow("an exponent") << u"|"_qs << u"1E5"_qs << true << u"1E5"_qs;
+    QTest::newRow("an exponent") << u"|"_qs << u"1E5"_qs << true << u"15"_qs;
     QTest::newRow("into the middle") << u"5|6"_qs << u" 1.2 "_qs << true << Local(u"51,26"_qs);
     QTest::newRow("Shift+Insert") << u"|"_qs << u" 2.5 "_qs << false << Local(u"2,5"_qs);
+    QTest::newRow("letters after digits") << u"|"_qs << u"12abc"_qs << true << u"12"_qs;
+    QTest::newRow("letters by Shift+Insert") << u"|"_qs << u"12abc"_qs << false << u"12"_qs;
+    QTest::newRow("an inner blank") << u"|"_qs << u"1 000"_qs << true << u"1000"_qs;
+    QTest::newRow("letters into digits") << u"5|6"_qs << u"x7y"_qs << true << u"576"_qs;
 }
 
 void ConvertingTest::pasteKeepsTheTypingRule() {
@@ -312,6 +321,66 @@ void ConvertingTest::pasteKeepsTheTypingRule() {
     QVERIFY(boxes_.boxes.isEmpty());
 }
 
+void ConvertingTest::pasteIsOneUndoableEdit_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("changed by the rule") << u"12abc"_qs << u"512"_qs;
+    QTest::newRow("as it stands") << u"12"_qs << u"512"_qs;
+}
+
+void ConvertingTest::pasteIsOneUndoableEdit() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, pasted);
+    clearQuantity();
+    type(u"5"_qs);
+    QGuiApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(quantity(), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(quantity()->text(), pasted);
+    QVERIFY(quantity()->isUndoAvailable());
+    quantity()->undo(); // the paste alone, not the typing before it
+    QCOMPARE(quantity()->text(), u"5"_qs);
+    quantity()->undo();
+    QCOMPARE(quantity()->text(), QString());
+    quantity()->redo();
+    quantity()->redo();
+    QCOMPARE(quantity()->text(), pasted);
+    // Typing after the paste is an edit of its own.
+    type(u"7"_qs);
+    quantity()->undo();
+    QCOMPARE(quantity()->text(), pasted);
+}
+
+// Every shortcut the quantity box's menu shows must reach the box: the key filter drops
+// the Ctrl+letter ones.
+void ConvertingTest::contextMenuShowsWorkingShortcuts() {
+    clearQuantity();
+    type(u"12"_qs);
+    quantity()->selectAll();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            quantity()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(quantity(), &event);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(popup != nullptr);
+    const QList<QAction*> actions = popup->actions();
+    popup->close();
+    int shortcuts = 0;
+    for (const QAction* action : actions) {
+        const qsizetype tab = action->text().indexOf(u'\t');
+        if (tab < 0) {
+            continue;
+        }
+        const QKeySequence shown(action->text().mid(tab + 1), QKeySequence::PortableText);
+        QVERIFY2(shown.count() == 1, qPrintable(action->text()));
+        const QKeyCombination combination = shown[0];
+        QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        const ui::QuantityKeyFilter rule(SystemDecimalSeparator(), nullptr);
+        QVERIFY2(rule.Classify(press) == ui::QuantityKeyFilter::Action::Accept,
+                 qPrintable(action->text()));
+        ++shortcuts;
+    }
+    QCOMPARE(shortcuts, 3); // cut, copy and paste
+}
+
 void ConvertingTest::liveConversionAndClearing() {
     chooseUnit("From", 1);
     chooseUnit("To", 2);
@@ -325,6 +394,34 @@ void ConvertingTest::liveConversionAndClearing() {
     QCOMPARE(quantity()->text(), QString());
     QCOMPARE(result()->text(), QString());
     QVERIFY(boxes_.boxes.isEmpty());
+}
+
+// A result wider than its box shows its exponent, and the whole value in its tool tip.
+void ConvertingTest::resultShowsItsMagnitude() {
+    chooseUnit("From", 1);
+    chooseUnit("To", 2);
+    clearQuantity();
+    type(u"12345678901234567890123"_qs);
+    QLineEdit* box = result();
+    const QString text = box->text();
+    QVERIFY2(text.contains(u"E+"), qPrintable(text));
+    const QFontMetrics metrics(box->font());
+    QVERIFY(metrics.horizontalAdvance(text) > box->width()); // it cannot all be seen
+    // Where the text's end stands in the box, from where the cursor stands now (the box
+    // learns how far it is scrolled when it paints).
+    box->grab();
+    const int cursorX = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    const int start = cursorX - metrics.horizontalAdvance(text.left(box->cursorPosition()));
+    const int end = start + metrics.horizontalAdvance(text);
+    QVERIFY2(end <= box->contentsRect().right() + 2,
+             qPrintable(u"the text ends at x=%1 in a box %2 wide"_qs.arg(end).arg(box->width())));
+    QCOMPARE(box->toolTip(), text);
+
+    // A result that fits has no tool tip to repeat it.
+    clearQuantity();
+    type(u"1"_qs);
+    QCOMPARE(box->text(), u"1000"_qs);
+    QCOMPARE(box->toolTip(), QString());
 }
 
 void ConvertingTest::unreadableQuantityKeepsTheResult() {

@@ -1,5 +1,6 @@
 #include "platform/QtMessageBoxes.h"
 
+#include "platform/DialogPlacement.h"
 #include "ucversion.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ void QtMessageBoxes::Show(MessageIcon icon, const QString& text) {
     QWidget* parent = parent_ != nullptr ? parent_ : QApplication::activeWindow();
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
                     QString::fromUtf16(version::kProgramTitle), text, QMessageBox::Ok, parent);
+    CentreFrameAtFirstShow(&box);
     box.exec();
 }
 

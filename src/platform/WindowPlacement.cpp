@@ -40,8 +40,12 @@ template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
 template <typename T>
 std::vector<T> PropertyValues(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
                               xcb_atom_t type) {
+    // A window that is gone answers with an error, taken here so that it is not
+    // reported as the program's own.
+    xcb_generic_error_t* error = nullptr;
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr));
+        connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), &error));
+    std::free(error);
     if (!reply || reply->type != type || reply->format != 32) {
         return {};
     }
@@ -62,8 +66,9 @@ std::optional<QMargins> FrameMarginsBeforeShow(QWidget* window, std::chrono::mil
     xcb_connection_t* const connection = x11->connection();
     const xcb_window_t client = xcb_window_t(handle->winId());
 
-    static constexpr std::array<const char*, 3> kNames = {
-        "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+    static constexpr std::array<const char*, 4> kNames = {
+        "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+        "_NET_SUPPORTING_WM_CHECK"};
     std::array<xcb_intern_atom_cookie_t, kNames.size()> cookies{};
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         cookies[i] = xcb_intern_atom(connection, 0, std::strlen(kNames[i]), kNames[i]);
@@ -77,10 +82,18 @@ std::optional<QMargins> FrameMarginsBeforeShow(QWidget* window, std::chrono::mil
         }
         atoms[i] = reply->atom;
     }
-    const auto [supported, request, extents] = atoms;
+    const auto [supported, request, extents, check] = atoms;
 
-    // Without a window manager that says it answers, nobody would.
+    // Without a window manager that says it answers, nobody would. What a manager wrote
+    // on the root window outlives it; it is alive while the window it names there
+    // exists and names itself the same way.
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::vector<xcb_window_t> named =
+        PropertyValues<xcb_window_t>(connection, root, check, XCB_ATOM_WINDOW);
+    if (named.size() != 1 ||
+        PropertyValues<xcb_window_t>(connection, named.front(), check, XCB_ATOM_WINDOW) != named) {
+        return std::nullopt;
+    }
     const std::vector<xcb_atom_t> features =
         PropertyValues<xcb_atom_t>(connection, root, supported, XCB_ATOM_ATOM);
     if (std::find(features.begin(), features.end(), request) == features.end()) {

@@ -2,6 +2,7 @@
 
 #include "controls/hyperlink/Hyperlink.h"
 #include "controls/hyperlink/PropertyBag.h"
+#include "platform/DialogPlacement.h"
 #include "platform/FixedBorder.h"
 #include "platform/Twips.h"
 #include "ucversion.h"
@@ -116,6 +117,8 @@ frmAbout::frmAbout(QWidget* owner)
     font.setPointSizeF(8.25);
     setFont(font);
     setFixedSize(Twips(0, 0, 7335, 4335).size());
+    // Placed after the border's hints are set at the show: the frame depends on them.
+    platform::CentreFrameAtFirstShow(this);
     platform::KeepFixedBorder(this);
 
     picture_ = PlainLabel(this, "ImageAbout", Twips(120, 240, 960, 960), QString());

@@ -55,6 +55,26 @@ QuantityKeyFilter::Action QuantityKeyFilter::Classify(const QKeyEvent& event) co
     return Action::Discard;
 }
 
+QString QuantityKeyFilter::Typed(QStringView text) const {
+    QString typed;
+    typed.reserve(text.size());
+    for (const QChar c : text) {
+        const QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        switch (Classify(press)) {
+        case Action::Accept:
+            typed += c;
+            break;
+        case Action::EnterSeparator:
+            typed += separator_;
+            break;
+        case Action::Discard:
+        case Action::Backspace:
+            break;
+        }
+    }
+    return typed;
+}
+
 bool QuantityKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
         return false;

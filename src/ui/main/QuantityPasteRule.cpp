@@ -1,13 +1,13 @@
 #include "ui/main/QuantityPasteRule.h"
 
-#include "convert/NumberText.h"
+#include "ui/main/QuantityKeyFilter.h"
 
 #include <QLineEdit>
 
 namespace uc::ui {
 
-QuantityPasteRule::QuantityPasteRule(QChar decimalSeparator, QLineEdit* box)
-    : QValidator(box), separator_(decimalSeparator), previous_(box->text()) {
+QuantityPasteRule::QuantityPasteRule(const QuantityKeyFilter& rule, QLineEdit* box)
+    : QValidator(box), rule_(rule), previous_(box->text()) {
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { previous_ = text; });
 }
 
@@ -32,7 +32,7 @@ QValidator::State QuantityPasteRule::validate(QString& input, int& pos) const {
         ++head;
     }
     const QStringView inserted = after.sliced(head, end - head);
-    const QString entered = QuantityAsTyped(inserted, separator_);
+    const QString entered = rule_.Typed(inserted);
     if (entered != inserted) {
         const qsizetype dropped = inserted.size() - entered.size();
         input.replace(head, inserted.size(), entered);

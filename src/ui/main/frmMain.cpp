@@ -7,6 +7,7 @@
 #include "ui/main/FontFamilies.h"
 #include "ui/main/KeyboardShortcuts.h"
 #include "ui/main/QuantityKeyFilter.h"
+#include "ui/main/QuantityPaste.h"
 #include "ui/main/QuantityPasteRule.h"
 #include "ui/main/RunConversion.h"
 #include "ui/main/SettingsPanel.h"
@@ -36,6 +37,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -105,8 +107,11 @@ frmMain::frmMain(platform::MessageBoxes& boxes, std::function<void()> exitRoutin
     txtTo_ = picConvert_->resultBox();
     // Every typed character passes the key filter; an input method would go round it.
     txtFrom_->setAttribute(Qt::WA_InputMethodEnabled, false);
-    txtFrom_->installEventFilter(new QuantityKeyFilter(SystemDecimalSeparator(), txtFrom_));
-    txtFrom_->setValidator(new QuantityPasteRule(SystemDecimalSeparator(), txtFrom_));
+    auto* keyRule = new QuantityKeyFilter(SystemDecimalSeparator(), txtFrom_);
+    txtFrom_->installEventFilter(keyRule);
+    // Installed after the key rule, so it sees a paste key first.
+    txtFrom_->installEventFilter(new QuantityPaste(keyRule, txtFrom_));
+    txtFrom_->setValidator(new QuantityPasteRule(*keyRule, txtFrom_));
 
     SetKeyboardOrder();
     ConnectHandlers();
@@ -321,7 +326,7 @@ void frmMain::SelectCategory(const QString& id) {
 void frmMain::ClearUnitSelection() {
     // FromUnit and ToUnit keep their names: no conversion runs until the user chooses
     // a button in each list again, and that choice overwrites them.
-    txtTo_->clear();
+    ShowResult(QString());
     picConvert_->fromList()->UnchooseAll();
     picConvert_->toList()->UnchooseAll();
 }
@@ -349,7 +354,7 @@ void frmMain::QuantityChange() {
     if (!txtFrom_->text().isEmpty()) {
         RunConversion(false);
     } else {
-        txtTo_->clear();
+        ShowResult(QString());
     }
 }
 
@@ -370,13 +375,30 @@ void frmMain::RunConversion(bool asked) {
                                                       txtFrom_->text(), rounding_, boxes_);
     if (result) {
         const bool changed = txtTo_->text() != *result;
-        txtTo_->setText(*result);
-        // A long result is read from its first digit.
-        txtTo_->setCursorPosition(0);
+        ShowResult(*result);
         if (changed || asked) {
             emit resultShown(*result, ToUnit);
         }
     }
+}
+
+void frmMain::ShowResult(const QString& text) {
+    txtTo_->setText(text);
+    // A box too narrow for the whole text shows one end of it. The magnitude of a value
+    // written with an exponent is at its end; any other is read from its first digit.
+    const bool exponent = text.contains(u'E');
+    txtTo_->setCursorPosition(exponent ? int(text.size()) : 0);
+    // What the box cannot show is read in full from its tool tip. The text's room is the
+    // box less its frame, its text margins and QLineEdit's own 2 pixels either side.
+    const int frame =
+        txtTo_->hasFrame()
+            ? txtTo_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, txtTo_)
+            : 0;
+    const QMargins margins = txtTo_->textMargins();
+    const int room =
+        txtTo_->contentsRect().width() - 2 * frame - margins.left() - margins.right() - 2 * 2;
+    const bool fits = txtTo_->fontMetrics().horizontalAdvance(text) <= room;
+    txtTo_->setToolTip(fits ? QString() : text);
 }
 
 } // namespace uc::ui

@@ -2,6 +2,8 @@
 
 #include <QChar>
 #include <QObject>
+#include <QString>
+#include <QStringView>
 
 class QKeyEvent;
 
@@ -13,8 +15,7 @@ namespace uc::ui {
 // character is dropped, including Enter and the other Ctrl+letter shortcuts (so Ctrl+V
 // pastes nothing).
 // Keys that type no character (arrows, Delete, Home, Tab ...) pass, and so does text
-// that arrives without typing, such as a paste from the context menu: QuantityPasteRule
-// takes care of that.
+// that arrives without typing, such as a paste: QuantityPaste enters it through Typed().
 class QuantityKeyFilter : public QObject {
     Q_OBJECT
 
@@ -23,6 +24,8 @@ public:
 
     enum class Action { Accept, Discard, EnterSeparator, Backspace };
     Action Classify(const QKeyEvent& event) const;
+    // What typing these characters one by one enters into the box.
+    QString Typed(QStringView text) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

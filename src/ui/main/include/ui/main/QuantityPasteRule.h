@@ -7,22 +7,25 @@
 class QLineEdit;
 
 namespace uc::ui {
+class QuantityKeyFilter;
+}
 
-// Text that reaches the quantity box without typing (a paste from the context menu or
-// by Shift+Insert, a middle click, a drop) is entered as typing would enter it: each
-// "." or "," becomes the locale's decimal separator and blanks at both ends of the
-// inserted text are dropped (QuantityAsTyped). The rest of the box's text is left as
-// it stands, and nothing is ever refused: a pasted sign or exponent still converts.
+namespace uc::ui {
+
+// Text that reaches the quantity box neither typed nor pasted (a drop) is entered as
+// typing its characters one by one would enter it (QuantityKeyFilter::Typed). Pastes go
+// through QuantityPaste, which keeps the undo history; a change made here clears it,
+// as QLineEdit does for any text its validator changes.
 class QuantityPasteRule : public QValidator {
     Q_OBJECT
 
 public:
-    QuantityPasteRule(QChar decimalSeparator, QLineEdit* box);
+    QuantityPasteRule(const QuantityKeyFilter& rule, QLineEdit* box);
 
     State validate(QString& input, int& pos) const override;
 
 private:
-    QChar separator_;
+    const QuantityKeyFilter& rule_;
     QString previous_; // the box's text before the change under validation
 };
 

@@ -95,6 +95,7 @@ private:
     void QuantityChange();
     void ConvertClick();
     void RunConversion(bool asked);
+    void ShowResult(const QString& text);
 
     platform::MessageBoxes& boxes_;
     std::function<void()> exitRoutine_;

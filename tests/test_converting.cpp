@@ -270,13 +270,18 @@ void ConvertingTest::pasteKeepsTheTypingRule_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<bool>("menu"); // through the context menu, else Shift+Insert
     QTest::addColumn<QString>("expected");
-    // A paste enters what typing its characters one by one would: digits, and either
-    // separator as the locale's; every other character is dropped wherever it stands.
-    QTest::newRow("a sign") << u"|"_qs << u"-3"_qs << true << u"3"_qs;
+    // A whole number goes in as it stands, its sign and exponent included, with either
+    // separator as the locale's. Anything else enters what typing its characters one by
+    // one would: digits and separators; every other character is dropped.
+    QTest::newRow("a sign") << u"|"_qs << u"-3"_qs << true << u"-3"_qs;
+    QTest::newRow("a sign by Shift+Insert") << u"|"_qs << u"-40"_qs << false << u"-40"_qs;
+    QTest::newRow("a sign and letters") << u"|"_qs << u"-3abc"_qs << true << u"3"_qs;
     QTest::newRow("a full stop") << u"|"_qs << u"1.5"_qs << true << Local(u"1,5"_qs);
     QTest::newRow("a comma") << u"|"_qs << u"1,5"_qs << true << Local(u"1,5"_qs);
     QTest::newRow("blanks at both ends") << u"|"_qs << u" 12 \n"_qs << true << u"12"_qs;
-    QTest::newRow("an exponent") << u"|"_qs << u"1E5"_qs << true << u"15"_qs;
+    QTest::newRow("an exponent") << u"|"_qs << u"1E5"_qs << true << u"1E5"_qs;
+    QTest::newRow("an exponent and a full stop")
+        << u"|"_qs << u" 2.5E-3 "_qs << false << Local(u"2,5E-3"_qs);
     QTest::newRow("into the middle") << u"5|6"_qs << u" 1.2 "_qs << true << Local(u"51,26"_qs);
     QTest::newRow("Shift+Insert") << u"|"_qs << u" 2.5 "_qs << false << Local(u"2,5"_qs);
     QTest::newRow("letters after digits") << u"|"_qs << u"12abc"_qs << true << u"12"_qs;

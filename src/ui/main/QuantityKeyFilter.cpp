@@ -1,5 +1,7 @@
 #include "ui/main/QuantityKeyFilter.h"
 
+#include "convert/NumberText.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -73,6 +75,17 @@ QString QuantityKeyFilter::Typed(QStringView text) const {
         }
     }
     return typed;
+}
+
+QString QuantityKeyFilter::Pasted(QStringView text) const {
+    QString number = QuantityAsTyped(text, separator_);
+    AppError error;
+    // A number too large for a double still has a number's shape: it goes in as it
+    // stands, and the conversion reports the overflow.
+    if (ParseNumber(number, separator_, error) || error.number == AppError::Overflow().number) {
+        return number;
+    }
+    return Typed(text);
 }
 
 bool QuantityKeyFilter::eventFilter(QObject* watched, QEvent* event) {

@@ -45,7 +45,7 @@ void QuantityPaste::Paste(QClipboard::Mode mode) {
     if (box_->isReadOnly()) {
         return;
     }
-    const QString typed = rule_.Typed(QGuiApplication::clipboard()->text(mode));
+    const QString typed = rule_.Pasted(QGuiApplication::clipboard()->text(mode));
     if (typed.isEmpty()) {
         return; // typing only dropped characters changes nothing, a selection included
     }

@@ -32,7 +32,7 @@ QValidator::State QuantityPasteRule::validate(QString& input, int& pos) const {
         ++head;
     }
     const QStringView inserted = after.sliced(head, end - head);
-    const QString entered = rule_.Typed(inserted);
+    const QString entered = rule_.Pasted(inserted);
     if (entered != inserted) {
         const qsizetype dropped = inserted.size() - entered.size();
         input.replace(head, inserted.size(), entered);

@@ -12,8 +12,8 @@ class QuantityKeyFilter;
 
 namespace uc::ui {
 
-// Text that reaches the quantity box neither typed nor pasted (a drop) is entered as
-// typing its characters one by one would enter it (QuantityKeyFilter::Typed). Pastes go
+// Text that reaches the quantity box neither typed nor pasted (a drop) is entered as a
+// paste enters it (QuantityKeyFilter::Pasted). Pastes go
 // through QuantityPaste, which keeps the undo history; a change made here clears it,
 // as QLineEdit does for any text its validator changes.
 class QuantityPasteRule : public QValidator {

@@ -20,7 +20,7 @@ QString HyperlinkDesignerPlugin::group() const {
 }
 
 QString HyperlinkDesignerPlugin::toolTip() const {
-    return QStringLiteral("A one-line link that opens a web or mail address");
+    return tr("A one-line link that opens a web or mail address");
 }
 
 QString HyperlinkDesignerPlugin::whatsThis() const {

@@ -34,7 +34,7 @@ LAYERS = {
     "controls/hyperlink": ["platform"],
     # The click-sound plugin implements the control's player interface only.
     "controls/hyperlink/sound": ["controls/hyperlink"],
-    "controls/hyperlink/designer": ["controls/hyperlink"],
+    "controls/hyperlink/designer": ["controls/hyperlink", "language"],
     "ui/about": ["controls/hyperlink"],
     "ui/main": ["stored", "ui/about"],
     "app": ["ui/main", "language"],

@@ -24,6 +24,7 @@ import sys
 # Folder under src/ -> the folders under src/ whose headers it includes directly. What
 # those include in turn is allowed too.
 LAYERS = {
+    "language": [],
     "errors": [],
     "convert": ["errors"],
     "prefs": [],
@@ -33,10 +34,10 @@ LAYERS = {
     "controls/hyperlink": ["platform"],
     # The click-sound plugin implements the control's player interface only.
     "controls/hyperlink/sound": ["controls/hyperlink"],
-    "controls/hyperlink/designer": ["controls/hyperlink"],
+    "controls/hyperlink/designer": ["controls/hyperlink", "language"],
     "ui/about": ["controls/hyperlink"],
     "ui/main": ["stored", "ui/about"],
-    "app": ["ui/main"],
+    "app": ["ui/main", "language"],
 }
 
 # A line of -H: one dot per level of nesting, a space and the path as opened.

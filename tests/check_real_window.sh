@@ -11,6 +11,8 @@
 #    window, whose fixed dialog border offers moving and closing only.
 set -euo pipefail
 program="$1"
+# The About window's title in the run's language (LANGUAGE, LANG).
+about_title=${UC_ABOUT_TITLE:-О программе}
 
 sandbox=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$sandbox"' EXIT
@@ -130,12 +132,12 @@ done
 # The right button on О программе opens nothing.
 xdotool mousemove $((X + $(px 8300))) $((Y + 20)) click 3
 sleep 1
-if xdotool search --name '^О программе$' >/dev/null; then
+if xdotool search --name "^$about_title\$" >/dev/null; then
     fail "a right click opened the About window"
 fi
 
 xdotool click 1
-about=$(timeout 10 xdotool search --sync --name '^О программе$' | head -1 || true)
+about=$(timeout 10 xdotool search --sync --name "^$about_title\$" | head -1 || true)
 [ -n "$about" ] || fail "a left click did not open the About window"
 hints=$(xprop -id "$about" _MOTIF_WM_HINTS)
 case "$hints" in

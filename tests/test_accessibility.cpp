@@ -6,6 +6,7 @@
 #include "support/Controls.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingShellOpener.h"
+#include "support/RunLanguage.h"
 #include "ui/about/frmAbout.h"
 #include "ui/main/CategoryMenu.h"
 #include "ui/main/frmMain.h"
@@ -62,6 +63,7 @@ class AccessibilityTest : public QObject, protected test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
+    void noRussianLeftInEnglish();
     void init();
     void cleanup();
 
@@ -104,6 +106,13 @@ private:
     }
     bool inTree(const QObject* target) const;
     QStringList announced();
+    // The category of menu row `row` (from 1) as the window names it.
+    QString category(int row, QStringView russian) const {
+        return test::NameInRun(
+            russian, test::Control(window_.get(), u"lblMenu%1"_qs.arg(row, 2, 10, QLatin1Char('0')))
+                         ->property("text")
+                         .toString());
+    }
 
     std::optional<QSignalSpy> announcements_;
 };
@@ -156,8 +165,9 @@ void AccessibilityTest::controls_data() {
     const QStringList press{QAccessibleActionInterface::pressAction()};
     QTest::newRow("window") << u"frmMain"_qs << QString() << int(QAccessible::Window)
                             << u"Quillmore Unit Converter 3.5"_qs << QString() << none << none;
-    QTest::newRow("category menu") << kMenu << u"frmMain"_qs << int(QAccessible::List)
-                                   << u"Область величин"_qs << QString() << none << none;
+    QTest::newRow("category menu")
+        << kMenu << u"frmMain"_qs << int(QAccessible::List)
+        << test::InRunLanguage(u"Область величин", u"Categories") << QString() << none << none;
     QTest::newRow("current category")
         << u"lblMenu01"_qs << kMenu << int(QAccessible::ListItem) << u"Длина"_qs << QString()
         << QStringList{"selectable", "selected"} << press;
@@ -166,21 +176,26 @@ void AccessibilityTest::controls_data() {
         << QStringList{"selectable"} << press;
     QTest::newRow("Internet resources")
         << u"imgInternetResources"_qs << u"frmMain"_qs << int(QAccessible::ButtonMenu)
-        << u"Показать дополнительное меню"_qs << QString() << QStringList{"hasPopup"}
+        << test::InRunLanguage(u"Показать дополнительное меню", u"Show more commands") << QString()
+        << QStringList{"hasPopup"}
         << QStringList{QAccessibleActionInterface::pressAction(),
                        QAccessibleActionInterface::showMenuAction()};
     QTest::newRow("settings") << u"imgSettings"_qs << u"frmMain"_qs << int(QAccessible::PushButton)
-                              << u"Настройка параметров программы"_qs << QString() << none << press;
+                              << test::InRunLanguage(u"Настройка параметров программы",
+                                                     u"Program settings")
+                              << QString() << none << press;
     QTest::newRow("about") << u"imgAbout"_qs << u"frmMain"_qs << int(QAccessible::PushButton)
-                           << u"Информация о программе"_qs << QString() << none << press;
+                           << test::InRunLanguage(u"Информация о программе", u"About the program")
+                           << QString() << none << press;
     QTest::newRow("quantity") << u"txtFrom"_qs << u"FrameMain"_qs << int(QAccessible::EditableText)
-                              << u"Количество величин"_qs << QString() << QStringList{"focusable"}
-                              << none;
+                              << test::InRunLanguage(u"Количество величин", u"Quantity")
+                              << QString() << QStringList{"focusable"} << none;
     QTest::newRow("result") << u"txtTo"_qs << u"FrameMain"_qs << int(QAccessible::EditableText)
-                            << u"Результат"_qs << QString() << QStringList{"readOnly"} << none;
+                            << test::InRunLanguage(u"Результат", u"Result") << QString()
+                            << QStringList{"readOnly"} << none;
     QTest::newRow("quantity frame")
         << u"FrameMain"_qs << u"picConvert"_qs << int(QAccessible::Grouping)
-        << u"Количество величин:"_qs << QString() << none << none;
+        << test::InRunLanguage(u"Количество величин:", u"Quantity:") << QString() << none << none;
     QTest::newRow("source unit") << u"optFrom01"_qs << u"picFrom"_qs
                                  << int(QAccessible::RadioButton) << u"Метр"_qs << QString()
                                  << QStringList{"checkable"} << none;
@@ -188,10 +203,12 @@ void AccessibilityTest::controls_data() {
                                  << u"Миллиметр"_qs << QString() << QStringList{"checkable"}
                                  << none;
     QTest::newRow("convert") << u"cmdConvert"_qs << u"frmMain"_qs << int(QAccessible::PushButton)
-                             << u"Конвертировать"_qs << QString() << none << none;
+                             << test::InRunLanguage(u"Конвертировать", u"Convert") << QString()
+                             << none << none;
     // Behind the converter panel until the settings panel is opened.
     QTest::newRow("settings box") << u"chkTopMost"_qs << u"FrameSettingsGeneral"_qs
-                                  << int(QAccessible::CheckBox) << u"Поверх всех окон"_qs
+                                  << int(QAccessible::CheckBox)
+                                  << test::InRunLanguage(u"Поверх всех окон", u"Always on top")
                                   << QString() << QStringList{"invisible"} << none;
     QTest::newRow("version") << u"lblVersion"_qs << u"frmMain"_qs << int(QAccessible::StaticText)
                              << u"v.3.5.1 build 205."_qs << QString() << none << none;
@@ -220,6 +237,10 @@ void AccessibilityTest::controls() {
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(target);
     QVERIFY(node != nullptr && node->isValid());
     QCOMPARE(int(node->role()), role);
+    // Units and categories: names from the unit tables (see NameInRun).
+    if (control.startsWith(u"lblMenu") || control.startsWith(u"opt")) {
+        name = test::NameInRun(name, target->property("text").toString());
+    }
     QCOMPARE(node->text(QAccessible::Name), name);
     QCOMPARE(node->text(QAccessible::Description), description);
     if (!parent.isEmpty()) {
@@ -284,7 +305,8 @@ void AccessibilityTest::onlyTheSlotsInUse() {
             QVERIFY(!button->state().invisible);
         }
         if (!lastName.isEmpty()) {
-            QCOMPARE(list->child(units - 1)->text(QAccessible::Name), lastName);
+            const QString shown = list->child(units - 1)->text(QAccessible::Name);
+            QCOMPARE(shown, test::NameInRun(lastName, shown));
         }
         QCOMPARE(list->child(units), nullptr);
     }
@@ -398,13 +420,13 @@ void AccessibilityTest::unitChosenAnyWay() {
     auto* source = test::Control<QRadioButton>(window_.get(), u"optFrom01"_qs);
     auto* before = test::Control<QRadioButton>(window_.get(), u"optTo02"_qs);
     auto* target = test::Control<QRadioButton>(window_.get(), u"optTo03"_qs);
-    QCOMPARE(target->text(), u"Сантиметр"_qs);
+    QCOMPARE(target->text(), test::NameInRun(u"Сантиметр", target->text()));
     source->setFocus(Qt::TabFocusReason);
     QTest::keyClick(source, Qt::Key_Space);
     if (chosenBefore) {
         before->setFocus(Qt::TabFocusReason);
         QTest::keyClick(before, Qt::Key_Space);
-        QCOMPARE(window_->toUnit(), u"Миллиметр"_qs);
+        QCOMPARE(window_->toUnit(), test::NameInRun(u"Миллиметр", window_->toUnit()));
     }
 
     if (way == u"mouse") {
@@ -427,17 +449,21 @@ void AccessibilityTest::unitChosenAnyWay() {
     QTest::keyClicks(quantity, u"2"_qs);
     QVERIFY2(boxes_.boxes.isEmpty(), qPrintable(boxes_.boxes.value(0).text));
     QCOMPARE(test::Control<QLineEdit>(window_.get(), u"txtTo"_qs)->text(), u"200"_qs);
-    QCOMPARE(window_->toUnit(), u"Сантиметр"_qs);
+    QCOMPARE(window_->toUnit(), test::NameInRun(u"Сантиметр", window_->toUnit()));
 }
 
 void AccessibilityTest::unitButtonsNameTheirList_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("source, first") << u"optFrom01"_qs << u"FrameConvertFrom"_qs << u"Из:"_qs;
-    QTest::newRow("source, last") << u"optFrom20"_qs << u"FrameConvertFrom"_qs << u"Из:"_qs;
-    QTest::newRow("target, first") << u"optTo01"_qs << u"FrameConvertTo"_qs << u"В:"_qs;
-    QTest::newRow("target, middle") << u"optTo11"_qs << u"FrameConvertTo"_qs << u"В:"_qs;
+    QTest::newRow("source, first")
+        << u"optFrom01"_qs << u"FrameConvertFrom"_qs << test::InRunLanguage(u"Из:", u"From:");
+    QTest::newRow("source, last") << u"optFrom20"_qs << u"FrameConvertFrom"_qs
+                                  << test::InRunLanguage(u"Из:", u"From:");
+    QTest::newRow("target, first")
+        << u"optTo01"_qs << u"FrameConvertTo"_qs << test::InRunLanguage(u"В:", u"To:");
+    QTest::newRow("target, middle")
+        << u"optTo11"_qs << u"FrameConvertTo"_qs << test::InRunLanguage(u"В:", u"To:");
 }
 
 void AccessibilityTest::unitButtonsNameTheirList() {
@@ -477,7 +503,7 @@ void AccessibilityTest::categoryChangeIsAnnounced() {
 
     QTest::keyClick(quantity, Qt::Key_PageDown, Qt::ControlModifier);
     // The focus stays where it was; a notification of the window says the category.
-    QCOMPARE(announced(), QStringList{u"Масса"_qs});
+    QCOMPARE(announced(), QStringList{category(2, u"Масса")});
     QCOMPARE(QApplication::focusWidget(), quantity);
     QAccessibleInterface* notification = nullptr;
     for (int index = 0; index < root()->childCount(); ++index) {
@@ -486,24 +512,24 @@ void AccessibilityTest::categoryChangeIsAnnounced() {
         }
     }
     QVERIFY(notification != nullptr);
-    QCOMPARE(notification->text(QAccessible::Name), u"Масса"_qs);
+    QCOMPARE(notification->text(QAccessible::Name), category(2, u"Масса"));
     QVERIFY(!notification->state().invisible);
 
     // The same category again keeps the category but empties both lists' choices and
     // the result: that is said too.
     QTest::mouseClick(test::Control(window_.get(), u"lblMenu02"_qs), Qt::LeftButton);
-    QCOMPARE(announced(), QStringList{u"Масса"_qs});
+    QCOMPARE(announced(), QStringList{category(2, u"Масса")});
     // Clicks and the assistive tool's "press" tell as the keys do.
     QTest::mouseClick(test::Control(window_.get(), u"lblMenu07"_qs), Qt::LeftButton);
     iface(u"lblMenu11"_qs)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(announced(), (QStringList{u"Температура"_qs, u"Время"_qs}));
+    QCOMPARE(announced(), (QStringList{category(7, u"Температура"), category(11, u"Время")}));
 }
 
 void AccessibilityTest::categoryChangeSaysTheFocusedUnit_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("list");
-    QTest::newRow("source list") << u"optFrom02"_qs << u"Из:"_qs;
-    QTest::newRow("target list") << u"optTo05"_qs << u"В:"_qs;
+    QTest::newRow("source list") << u"optFrom02"_qs << test::InRunLanguage(u"Из:", u"From:");
+    QTest::newRow("target list") << u"optTo05"_qs << test::InRunLanguage(u"В:", u"To:");
 }
 
 // The focused unit button keeps the focus through a category change, but its caption
@@ -519,12 +545,13 @@ void AccessibilityTest::categoryChangeSaysTheFocusedUnit() {
     QCOMPARE(window_->currentCategory(), u"mtAngles"_qs);
     QCOMPARE(QApplication::focusWidget(), focused);
     QVERIFY(focused->text() != before);
-    QCOMPARE(announced(), QStringList{u"Углы. "_qs + list + u' ' + focused->text()});
+    QCOMPARE(announced(),
+             QStringList{category(12, u"Углы") + u". "_qs + list + u' ' + focused->text()});
 
     // The focus elsewhere: the category alone.
     test::Control(window_.get(), u"txtFrom"_qs)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
-    QCOMPARE(announced(), QStringList{u"Длина"_qs});
+    QCOMPARE(announced(), QStringList{category(1, u"Длина")});
 }
 
 void AccessibilityTest::focusStaysInTheListWhenItsUnitHides_data() {
@@ -559,8 +586,10 @@ void AccessibilityTest::focusStaysInTheListWhenItsUnitHides() {
     QCOMPARE(QApplication::focusWidget(), first);
     QCOMPARE(first->focusPolicy(), Qt::StrongFocus);
     QVERIFY(!first->isChecked());
-    const QString list = button.startsWith(u"optFrom") ? u"Из:"_qs : u"В:"_qs;
-    QCOMPARE(announced(), QStringList{u"Радиоактивность. "_qs + list + u' ' + first->text()});
+    const QString list = button.startsWith(u"optFrom") ? test::InRunLanguage(u"Из:", u"From:")
+                                                       : test::InRunLanguage(u"В:", u"To:");
+    QCOMPARE(announced(),
+             QStringList{category(6, u"Радиоактивность") + u". "_qs + list + u' ' + first->text()});
 }
 
 void AccessibilityTest::hiddenUnitRefusesActions_data() {
@@ -602,21 +631,51 @@ void AccessibilityTest::resultIsAnnounced() {
     quantity->selectAll();
 
     // Each result with its unit, as the window shows it beside the target list.
+    const QString mm = test::NameInRun(
+        u"Миллиметр", test::Control(window_.get(), u"optTo02"_qs)->property("text").toString());
     QTest::keyClicks(quantity, u"25"_qs);
-    QCOMPARE(announced(), (QStringList{u"2000 Миллиметр"_qs, u"25000 Миллиметр"_qs}));
+    QCOMPARE(announced(), (QStringList{u"2000 "_qs + mm, u"25000 "_qs + mm}));
     // Convert asked for explicitly says the result even when its text stays the same.
     QTest::mouseClick(test::Control(window_.get(), u"cmdConvert"_qs), Qt::LeftButton);
-    QCOMPARE(announced(), QStringList{u"25000 Миллиметр"_qs});
+    QCOMPARE(announced(), QStringList{u"25000 "_qs + mm});
     quantity->setFocus();
     QTest::keyClick(quantity, Qt::Key_Backspace);
-    QCOMPARE(announced(), QStringList{u"2000 Миллиметр"_qs});
+    QCOMPARE(announced(), QStringList{u"2000 "_qs + mm});
     // An emptied quantity empties the result, which says nothing; the next result is
     // new again.
     QTest::keyClick(quantity, Qt::Key_Backspace);
     QCOMPARE(announced(), QStringList());
     QTest::keyClicks(quantity, u"2"_qs);
-    QCOMPARE(announced(), QStringList{u"2000 Миллиметр"_qs});
+    QCOMPARE(announced(), QStringList{u"2000 "_qs + mm});
     QCOMPARE(QApplication::focusWidget(), quantity);
+}
+
+// In English, no name or description a screen reader finds in the main window, its
+// settings panel or the About window is Russian, but the names of units and categories,
+// which are the unit tables' data rather than the window's texts.
+void AccessibilityTest::noRussianLeftInEnglish() {
+    if (!test::RunInEnglish()) {
+        QSKIP("a Russian run: the texts are the design's, compared one by one in controls()");
+    }
+    ui::frmAbout about(window_.get());
+    QStringList russian;
+    for (QAccessibleInterface* top : {root(), QAccessible::queryAccessibleInterface(&about)}) {
+        for (const Node& node : Walk(top)) {
+            const QString object =
+                node.iface->object() ? node.iface->object()->objectName() : QString();
+            if (object.startsWith(u"lblMenu") || object.startsWith(u"opt") ||
+                node.iface->role() == QAccessible::Notification) {
+                continue;
+            }
+            for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description}) {
+                const QString text = node.iface->text(kind);
+                if (test::HasCyrillic(text)) {
+                    russian.append(object + u": "_qs + text);
+                }
+            }
+        }
+    }
+    QVERIFY2(russian.isEmpty(), qPrintable(russian.join(u"\n")));
 }
 
 void AccessibilityTest::aboutTextsCarryTheAddresses() {
@@ -630,11 +689,16 @@ void AccessibilityTest::aboutTextsCarryTheAddresses() {
             texts.append(node.iface->text(QAccessible::Name).section(u'\n', 0, 0));
         }
     }
-    QCOMPARE(texts.mid(0, 4), (QStringList{u"Version 3.5.1 build 205 for Microsoft Windows."_qs,
-                                           u"Copyright © 2006 Quillmore Ostrand"_qs,
-                                           u"Вопросы и комментарии: author@example.org"_qs,
-                                           u"Обновления программы: https://www.example.org/"_qs}));
-    QVERIFY(texts.value(4).startsWith(u"Если Вам понравилась"_qs));
+    QCOMPARE(
+        texts.mid(0, 4),
+        (QStringList{u"Version 3.5.1 build 205 for Microsoft Windows."_qs,
+                     u"Copyright © 2006 Quillmore Ostrand"_qs,
+                     test::InRunLanguage(u"Вопросы и комментарии:", u"Questions and comments:") +
+                         u" author@example.org"_qs,
+                     test::InRunLanguage(u"Обновления программы:", u"Program updates:") +
+                         u" https://www.example.org/"_qs}));
+    QVERIFY(texts.value(4).startsWith(
+        test::InRunLanguage(u"Если Вам понравилась", u"If you like this program")));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -26,6 +26,9 @@ private slots:
         QVERIFY(dom.contains(QStringLiteral("<bool>true</bool>")));
         widget->initialize(nullptr);
         QVERIFY(widget->isInitialized());
+        // The control's Settings page in the language the user's locale chooses.
+        QCOMPARE(QCoreApplication::translate("uc::hyperlink::Settings", "Адрес:"),
+                 qEnvironmentVariable("UC_EXPECTED_ADDRESS_LABEL", QStringLiteral("Адрес:")));
 
         QWidget form;
         QWidget* link = widget->createWidget(&form);

@@ -6,6 +6,7 @@
 #include "prefs/Preferences.h"
 #include "support/Controls.h"
 #include "support/MainWindowFixture.h"
+#include "support/RunLanguage.h"
 #include "ui/main/CategoryMenu.h"
 #include "ui/main/KeyboardShortcuts.h"
 #include "ui/main/frmMain.h"

@@ -39,6 +39,7 @@ class QtTranslationsTest : public QObject {
 private slots:
     void followTheLocale_data();
     void followTheLocale();
+    void followTheProgramsLanguage();
 };
 
 void QtTranslationsTest::followTheLocale_data() {
@@ -71,6 +72,18 @@ void QtTranslationsTest::followTheLocale() {
     QCOMPARE(CancelButton(), cancel);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     QCOMPARE(QLineEdit().layoutDirection(), Qt::LeftToRight);
+}
+
+// Where the user's list of languages holds one of the program's further down, Qt's texts
+// take that one too, so that one window does not mix two languages: each ctest run of
+// this binary sets the list and the paste command it expects.
+void QtTranslationsTest::followTheProgramsLanguage() {
+    const QString paste = qEnvironmentVariable("UC_EXPECTED_PASTE");
+    if (paste.isEmpty()) {
+        QSKIP("run without UC_EXPECTED_PASTE");
+    }
+    std::unique_ptr<QTranslator> translator(app::InstallQtTranslations(QLocale::system()));
+    QCOMPARE(PasteCommand(), paste);
 }
 
 QTEST_MAIN(QtTranslationsTest)

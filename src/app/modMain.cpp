@@ -5,6 +5,7 @@
 #include "prefs/Preferences.h"
 #include "ui/main/frmMain.h"
 
+#include <QCoreApplication>
 #include <sys/resource.h>
 
 namespace uc::app {
@@ -21,7 +22,8 @@ RunningProgram::~RunningProgram() = default;
 std::unique_ptr<RunningProgram> Main(platform::MessageBoxes& boxes) {
     auto lock = std::make_unique<SingleCopyLock>();
     if (prefs::ReadPreference(prefs::kRunManyCopies) == u"0" && lock->AnotherCopyRuns()) {
-        boxes.Show(platform::MessageIcon::Information, QString::fromUtf16(kAlreadyRunningText));
+        boxes.Show(platform::MessageIcon::Information,
+                   QCoreApplication::translate("uc::app::Main", kAlreadyRunningText));
         return nullptr;
     }
     lock->HoldShared();

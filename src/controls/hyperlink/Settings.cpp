@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,7 @@ QCheckBox* WideEnough(QCheckBox* box) {
 
 Settings::Settings(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Settings"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(QCoreApplication::translate("uc::hyperlink::Settings", "Settings"));
     setFont(PageFont());
     setFixedSize(Twips(0, 0, 6375, 3375).size());
     // One background under the page and the check box that covers the frame's edge,
@@ -62,29 +63,41 @@ Settings::Settings(QWidget* parent) : QWidget(parent) {
     // it further left than the check box reaches, so the frame goes without one.
     linkFrame_ = Place(new QGroupBox(this), "Frame1", Twips(120, 240, 6135, 3015), CaptionFont());
     // The frame's font would pass to its children; these show the page's font.
-    lblHyperLink_ = Place(new QLabel(QStringLiteral("Адрес:"), linkFrame_), "lblHyperLink",
-                          Twips(240, 360, 2700, 240), CaptionFont());
+    lblHyperLink_ = Place(
+        new QLabel(QCoreApplication::translate("uc::hyperlink::Settings", "Адрес:"), linkFrame_),
+        "lblHyperLink", Twips(240, 360, 2700, 240), CaptionFont());
     txtHyperLink_ =
         Place(new QLineEdit(linkFrame_), "txtHyperLink", Twips(240, 615, 5655, 300), PageFont());
-    lblCaption_ = Place(new QLabel(QStringLiteral("Заголовок:"), linkFrame_), "lblCaption",
-                        Twips(240, 1020, 2700, 240), CaptionFont());
+    lblCaption_ =
+        Place(new QLabel(QCoreApplication::translate("uc::hyperlink::Settings", "Заголовок:"),
+                         linkFrame_),
+              "lblCaption", Twips(240, 1020, 2700, 240), CaptionFont());
     txtCaption_ =
         Place(new QLineEdit(linkFrame_), "txtCaption", Twips(240, 1260, 5655, 315), PageFont());
     chkAutoSize_ =
-        WideEnough(Place(new QCheckBox(QStringLiteral("АвтоРазмер заголовка"), linkFrame_),
+        WideEnough(Place(new QCheckBox(QCoreApplication::translate("uc::hyperlink::Settings",
+                                                                   "АвтоРазмер заголовка"),
+                                       linkFrame_),
                          "chkAutoSize", Twips(240, 1680, 2130, 285), PageFont()));
-    chkAutoToolTip_ = WideEnough(Place(new QCheckBox(QStringLiteral("АвтоПодсказка"), linkFrame_),
-                                       "chkAutoToolTip", Twips(3360, 1680, 1500, 285), PageFont()));
+    chkAutoToolTip_ = WideEnough(
+        Place(new QCheckBox(QCoreApplication::translate("uc::hyperlink::Settings", "АвтоПодсказка"),
+                            linkFrame_),
+              "chkAutoToolTip", Twips(3360, 1680, 1500, 285), PageFont()));
     chkMOUnderline_ =
-        WideEnough(Place(new QCheckBox(QStringLiteral("Подчеркивать при MouseOver"), linkFrame_),
+        WideEnough(Place(new QCheckBox(QCoreApplication::translate("uc::hyperlink::Settings",
+                                                                   "Подчеркивать при MouseOver"),
+                                       linkFrame_),
                          "chkMOUnderline", Twips(240, 2040, 2655, 255), PageFont()));
     chkMOPointer_ = WideEnough(Place(
-        new QCheckBox(QStringLiteral("Показывать указатель \"Рука\" при MouseOver"), linkFrame_),
+        new QCheckBox(QCoreApplication::translate("uc::hyperlink::Settings",
+                                                  "Показывать указатель \"Рука\" при MouseOver"),
+                      linkFrame_),
         "chkMOPointer", Twips(240, 2400, 5055, 255), PageFont()));
 
     // The check box lies over the frame's own caption and stands as its title.
-    chkEnabled_ = WideEnough(Place(new QCheckBox(QStringLiteral("Активировать"), this),
-                                   "chkEnabled", Twips(260, 200, 1410, 285), CaptionFont()));
+    chkEnabled_ = WideEnough(Place(
+        new QCheckBox(QCoreApplication::translate("uc::hyperlink::Settings", "Активировать"), this),
+        "chkEnabled", Twips(260, 200, 1410, 285), CaptionFont()));
     chkEnabled_->setAutoFillBackground(true);
     chkEnabled_->raise();
 

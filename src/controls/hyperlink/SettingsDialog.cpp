@@ -3,6 +3,7 @@
 #include "controls/hyperlink/Hyperlink.h"
 #include "controls/hyperlink/Settings.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,7 +15,8 @@ SettingsDialog::SettingsDialog(const QList<Hyperlink*>& selectedControls, QWidge
     : QDialog(parent), selectedControls_(selectedControls), page_(new Settings),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                     QDialogButtonBox::Apply)) {
-    setWindowTitle(QStringLiteral("Hyperlink Properties"));
+    setWindowTitle(
+        QCoreApplication::translate("uc::hyperlink::SettingsDialog", "Hyperlink Properties"));
     auto* tabs = new QTabWidget;
     tabs->addTab(page_, page_->windowTitle());
     auto* layout = new QVBoxLayout(this);

@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "ucversion.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
@@ -34,7 +35,9 @@ QRect Twips(int left, int top, int width, int height) {
 
 const QString kCopyright = QStringLiteral("Copyright © 2006 Quillmore Ostrand");
 
-const QString kSupportText = QStringLiteral(
+// Translated when shown: the language is installed after the statics are made.
+constexpr const char* kSupportText = QT_TRANSLATE_NOOP(
+    "uc::ui::frmAbout",
     "Если Вам понравилась эта разработка и Вы хотите поддержать ее дальнейшее развитие - "
     "Вы можете перечислить некоторую сумму на один из электронных кошельков системы "
     "WebMoney.\n"
@@ -94,9 +97,11 @@ hyperlink::Hyperlink* SavedLink(QWidget* parent, const char* name, const QRect& 
 } // namespace
 
 QString AboutVersionLine(int major, int minor, int revision) {
-    return QStringLiteral("Version ") + QString::number(major) + QStringLiteral(".") +
-           QString::number(minor) + QStringLiteral(".1") + QStringLiteral(" build ") +
-           QString::number(revision) + QStringLiteral(" for Microsoft Windows.");
+    return QCoreApplication::translate("uc::ui::frmAbout",
+                                       "Version %1.%2.1 build %3 for Microsoft Windows.")
+        .arg(major)
+        .arg(minor)
+        .arg(revision);
 }
 
 frmAbout::frmAbout(QWidget* owner)
@@ -105,7 +110,7 @@ frmAbout::frmAbout(QWidget* owner)
     InitAboutResources();
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(tr("О программе"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/about/icon16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/about/icon32.png"), QSize(32, 32));
@@ -131,11 +136,11 @@ frmAbout::frmAbout(QWidget* owner)
     version_ = PlainLabel(aboutFrame_, "lblVersion", Twips(240, 240, 4575, 255),
                           QStringLiteral("Version ..."));
     copyright_ = PlainLabel(aboutFrame_, "lblCopyright", Twips(240, 480, 4575, 255), kCopyright);
-    questionsCaption_ = PlainLabel(aboutFrame_, "Label3", Twips(240, 720, 2055, 255),
-                                   QStringLiteral("Вопросы и комментарии:"));
+    questionsCaption_ =
+        PlainLabel(aboutFrame_, "Label3", Twips(240, 720, 2055, 255), tr("Вопросы и комментарии:"));
     mailLink_ = SavedLink(aboutFrame_, "Hyperlink1", Twips(2280, 720, 1410, 195));
-    updatesCaption_ = PlainLabel(aboutFrame_, "Label4", Twips(240, 960, 2055, 255),
-                                 QStringLiteral("Обновления программы:"));
+    updatesCaption_ =
+        PlainLabel(aboutFrame_, "Label4", Twips(240, 960, 2055, 255), tr("Обновления программы:"));
     homePageLink_ = SavedLink(aboutFrame_, "Hyperlink2", Twips(2280, 960, 1950, 195));
 
     // A screen reader reads a dialog's texts as it opens, but passes over its links and
@@ -145,10 +150,11 @@ frmAbout::frmAbout(QWidget* owner)
     updatesCaption_->setAccessibleName(updatesCaption_->text() + u' ' + homePageLink_->Caption());
 
     supportFrame_ = Frame(this, "Frame1", Twips(1200, 1560, 6015, 2175));
-    supportText_ = PlainLabel(supportFrame_, "Label1", Twips(240, 240, 5535, 1815), kSupportText);
+    supportText_ =
+        PlainLabel(supportFrame_, "Label1", Twips(240, 240, 5535, 1815), tr(kSupportText));
     supportText_->setWordWrap(true);
 
-    okButton_ = new QPushButton(QStringLiteral("Ok"), this);
+    okButton_ = new QPushButton(tr("Ok"), this);
     okButton_->setObjectName(QStringLiteral("cmdOk"));
     okButton_->setGeometry(Twips(6000, 3840, 1215, 375));
     okButton_->setDefault(true);

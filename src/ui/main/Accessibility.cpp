@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -20,11 +21,12 @@ namespace {
 // Names for the boxes whose own text is what the user typed or what came out.
 struct NameRow {
     QLineEdit* (ConverterPanel::*box)() const;
-    const char16_t* name;
+    const char* name;
 };
 constexpr NameRow kNames[] = {
-    {&ConverterPanel::quantityBox, u"Количество величин"},
-    {&ConverterPanel::resultBox, u"Результат"},
+    {&ConverterPanel::quantityBox,
+     QT_TRANSLATE_NOOP("uc::ui::Accessibility", "Количество величин")},
+    {&ConverterPanel::resultBox, QT_TRANSLATE_NOOP("uc::ui::Accessibility", "Результат")},
 };
 
 // What the focused unit button now reads, with its list ("Из: Радиан"); empty when the
@@ -94,7 +96,8 @@ void SetUpAccessibility(frmMain& window, CategoryMenu& menu, ConverterPanel& con
     InstallAccessibleInterfaces();
 
     for (const NameRow& row : kNames) {
-        (converter.*row.box)()->setAccessibleName(QString::fromUtf16(row.name));
+        (converter.*row.box)()->setAccessibleName(
+            QCoreApplication::translate("uc::ui::Accessibility", row.name));
     }
     auto* watcher = new SlotWatcher(&window);
     for (UnitList* list : window.findChildren<UnitList*>()) {

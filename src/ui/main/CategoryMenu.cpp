@@ -48,7 +48,7 @@ CategoryMenu::CategoryMenu(QWidget* window) : QObject(window) {
         AddMarker(window, "imgMenuItemSelect", QStringLiteral("marker-select"), 120);
 
     const QFont font = MenuFont();
-    auto* heading = new QLabel(QStringLiteral("Область величин:"), window);
+    auto* heading = new QLabel(tr("Область величин:"), window);
     heading_ = heading;
     heading->setObjectName(QStringLiteral("lblMenuCaption"));
     heading->setGeometry(TwipsRect(360, 900, 2055, 255));

@@ -14,8 +14,7 @@ ConverterPanel::ConverterPanel(QWidget* parent) : QWidget(parent) {
     setGeometry(TwipsRect(2760, 720, 6375, 6015));
     MakeWhite(this);
 
-    auto* frame =
-        new FrameBox(QStringLiteral("FrameMain"), QStringLiteral("Количество величин:"), this);
+    auto* frame = new FrameBox(QStringLiteral("FrameMain"), tr("Количество величин:"), this);
     frame->setGeometry(TwipsRect(0, 0, 6375, 735));
 
     txtFrom_ = new QLineEdit(QStringLiteral("1"), frame);
@@ -27,9 +26,9 @@ ConverterPanel::ConverterPanel(QWidget* parent) : QWidget(parent) {
     txtTo_->setGeometry(TwipsRect(4560, 240, 1695, 285));
     txtTo_->setReadOnly(true);
 
-    fromList_ = new UnitList(QStringLiteral("From"), QStringLiteral("Из:"), this);
+    fromList_ = new UnitList(QStringLiteral("From"), tr("Из:"), this);
     fromList_->setGeometry(TwipsRect(0, 840, 3135, 5175));
-    toList_ = new UnitList(QStringLiteral("To"), QStringLiteral("В:"), this);
+    toList_ = new UnitList(QStringLiteral("To"), tr("В:"), this);
     toList_->setGeometry(TwipsRect(3240, 840, 3135, 5175));
 }
 

@@ -19,7 +19,7 @@ namespace {
 struct ButtonRow {
     const char* name;
     QRect placeInTwips;
-    const char16_t* toolTip;
+    const char* toolTip;
     const char* hoverArtwork;
     void (Toolbar::*click)();
 };
@@ -47,11 +47,14 @@ Toolbar::Toolbar(QWidget* window) : QObject(window), window_(window) {
     // In creation order, so that where two areas overlap by a pixel the later one is on
     // top and catches the pointer alone.
     const ButtonRow rows[kButtonCount] = {
-        {"imgInternetResources", QRect(3570, 0, 2415, 600), u"Показать дополнительное меню",
+        {"imgInternetResources", QRect(3570, 0, 2415, 600),
+         QT_TRANSLATE_NOOP("uc::ui::Toolbar", "Показать дополнительное меню"),
          "hover-internet-resources", &Toolbar::ShowResourcesMenu},
-        {"imgSettings", QRect(5960, 0, 1575, 600), u"Настройка параметров программы",
-         "hover-settings", &Toolbar::settingsClicked},
-        {"imgAbout", QRect(7520, 0, 1740, 600), u"Информация о программе", "hover-about",
+        {"imgSettings", QRect(5960, 0, 1575, 600),
+         QT_TRANSLATE_NOOP("uc::ui::Toolbar", "Настройка параметров программы"), "hover-settings",
+         &Toolbar::settingsClicked},
+        {"imgAbout", QRect(7520, 0, 1740, 600),
+         QT_TRANSLATE_NOOP("uc::ui::Toolbar", "Информация о программе"), "hover-about",
          &Toolbar::ShowAbout},
     };
     const qreal ratio = window->devicePixelRatioF();
@@ -61,7 +64,7 @@ Toolbar::Toolbar(QWidget* window) : QObject(window), window_(window) {
         auto* area = new ImageArea(window);
         area->setObjectName(QLatin1String(row.name));
         area->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-        area->setToolTip(QString::fromUtf16(row.toolTip));
+        area->setToolTip(tr(row.toolTip));
         buttons_[index] = {area, LoadArtwork(QLatin1String(row.hoverArtwork), ratio)};
 
         connect(area, &ImageArea::mouseMoved, this, [this, index] { Highlight(index); });
@@ -76,9 +79,9 @@ Toolbar::Toolbar(QWidget* window) : QObject(window), window_(window) {
 void Toolbar::BuildResourcesMenu() {
     resourcesMenu_ = new QMenu(QStringLiteral("..."), window_);
     resourcesMenu_->setObjectName(QStringLiteral("mnuIRes"));
-    QAction* visit = resourcesMenu_->addAction(QStringLiteral("Посетить домашнюю страничку"));
+    QAction* visit = resourcesMenu_->addAction(tr("Посетить домашнюю страничку"));
     visit->setObjectName(QStringLiteral("mnuVisitHomePage"));
-    QAction* mail = resourcesMenu_->addAction(QStringLiteral("Написать письмо автору"));
+    QAction* mail = resourcesMenu_->addAction(tr("Написать письмо автору"));
     mail->setObjectName(QStringLiteral("mnuSendAuthorEmail"));
     // The desktop's answer is not looked at: with nothing to open an address, nothing
     // is said.

@@ -52,9 +52,11 @@ namespace {
 constexpr int kClientWidth = 9255;
 constexpr int kClientHeight = 6855;
 
-const QString kChooseUnitsText = QStringLiteral("Выберите величины для конвертирования!");
-const QString kNoQuantityText =
-    QStringLiteral("Количество не введено! Для начала введите количество.");
+// Translated when shown: the language is installed after the statics are made.
+constexpr const char* kChooseUnitsText =
+    QT_TRANSLATE_NOOP("uc::ui::frmMain", "Выберите величины для конвертирования!");
+constexpr const char* kNoQuantityText =
+    QT_TRANSLATE_NOOP("uc::ui::frmMain", "Количество не введено! Для начала введите количество.");
 
 bool StoredTextIs(const char16_t* name, QStringView text) {
     return prefs::ReadPreference(name) == text;
@@ -124,7 +126,7 @@ frmMain::~frmMain() {
 }
 
 void frmMain::BuildConvertButton() {
-    cmdConvert_ = new QPushButton(QStringLiteral("Конвертировать"), this);
+    cmdConvert_ = new QPushButton(tr("Конвертировать"), this);
     cmdConvert_->setObjectName(QStringLiteral("cmdConvert"));
     cmdConvert_->setGeometry(TwipsRect(5160, 920, 1575, 375));
     cmdConvert_->setAutoDefault(false);
@@ -360,11 +362,11 @@ void frmMain::QuantityChange() {
 
 void frmMain::ConvertClick() {
     if (!picConvert_->fromList()->HasChosenUnit() || !picConvert_->toList()->HasChosenUnit()) {
-        boxes_.Show(platform::MessageIcon::Information, kChooseUnitsText);
+        boxes_.Show(platform::MessageIcon::Information, tr(kChooseUnitsText));
         return;
     }
     if (txtFrom_->text().isEmpty()) {
-        boxes_.Show(platform::MessageIcon::Information, kNoQuantityText);
+        boxes_.Show(platform::MessageIcon::Information, tr(kNoQuantityText));
         return;
     }
     RunConversion(true);

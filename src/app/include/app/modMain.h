@@ -3,6 +3,7 @@
 #include "app/SingleCopyLock.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -16,9 +17,12 @@ class frmMain;
 namespace uc::app {
 
 // What a second copy is told when the user does not allow several copies.
-inline constexpr char16_t kAlreadyRunningText[] =
-    u"Программа уже запущена! Чтобы запустить программу несколько раз, включите опцию "
-    u"<Разрешить запуск нескольких копий программы> в диалоговом окне Параметры программы.";
+// Untranslated; QCoreApplication::translate("uc::app::Main", kAlreadyRunningText) gives
+// the user's language.
+inline constexpr char kAlreadyRunningText[] = QT_TRANSLATE_NOOP(
+    "uc::app::Main",
+    "Программа уже запущена! Чтобы запустить программу несколько раз, включите опцию "
+    "<Разрешить запуск нескольких копий программы> в диалоговом окне Параметры программы.");
 
 // A started program: the main window, shown, and the lock that marks the copy as
 // running. Both live until the program ends.

@@ -2,6 +2,7 @@
 
 #include "HyperlinkTaskMenu.h"
 #include "controls/hyperlink/Hyperlink.h"
+#include "language/Language.h"
 
 #include <QIcon>
 #include <QtDesigner/QDesignerFormEditorInterface>
@@ -20,7 +21,7 @@ QString HyperlinkDesignerPlugin::group() const {
 }
 
 QString HyperlinkDesignerPlugin::toolTip() const {
-    return QStringLiteral("A one-line link that opens a web or mail address");
+    return tr("A one-line link that opens a web or mail address");
 }
 
 QString HyperlinkDesignerPlugin::whatsThis() const {
@@ -54,6 +55,11 @@ void HyperlinkDesignerPlugin::initialize(QDesignerFormEditorInterface* core) {
         return;
     }
     initialized_ = true;
+    // The control's Settings page speaks the user's language inside Designer as it does
+    // in the program; only the program's own texts are concerned.
+    if (language::Current() == language::Language::Russian) {
+        language::Install(language::Choose());
+    }
     if (core == nullptr) {
         return;
     }

@@ -10,8 +10,7 @@
 namespace uc::hyperlink {
 
 HyperlinkTaskMenu::HyperlinkTaskMenu(Hyperlink* control, QObject* parent)
-    : QObject(parent), control_(control),
-      settingsAction_(new QAction(QStringLiteral("Settings..."), this)) {
+    : QObject(parent), control_(control), settingsAction_(new QAction(tr("Settings..."), this)) {
     connect(settingsAction_, &QAction::triggered, this, &HyperlinkTaskMenu::ShowSettings);
 }
 

@@ -12,12 +12,11 @@ struct AppError {
     int number = 0;
     QString description;
 
-    static AppError TypeMismatch() { return {13, QStringLiteral("Несоответствие типов")}; }
-    static AppError DivisionByZero() { return {11, QStringLiteral("Деление на ноль")}; }
-    static AppError Overflow() { return {6, QStringLiteral("Переполнение")}; }
-    static AppError InvalidPropertyValue() {
-        return {380, QStringLiteral("Недопустимое значение свойства")};
-    }
+    // The descriptions in the language installed when the error is made.
+    static AppError TypeMismatch();
+    static AppError DivisionByZero();
+    static AppError Overflow();
+    static AppError InvalidPropertyValue();
 
     friend bool operator==(const AppError&, const AppError&) = default;
 };

@@ -31,17 +31,19 @@ static_assert(static_cast<int>(Dispatch::Count) == kCategoryCount);
 // unit lists' slots does not compile: every row must have a slot to fill.
 template <std::size_t N>
 consteval Category FactorCategory(const char16_t* id, const char16_t* menuCaption,
+                                  const char16_t* english, const char16_t* accepted,
                                   const Unit (&units)[N], Dispatch place) {
     static_assert(N <= kMaxUnitsPerCategory, "more units than a category has slots");
-    return Category{id, menuCaption, units, {}, static_cast<int>(place)};
+    return Category{id, menuCaption, units, {}, static_cast<int>(place), english, accepted};
 }
 
 // A temperature category over the scales `scales`; the same bound holds.
 template <std::size_t N>
 consteval Category ScaleCategory(const char16_t* id, const char16_t* menuCaption,
+                                 const char16_t* english, const char16_t* accepted,
                                  const TemperatureScale (&scales)[N], Dispatch place) {
     static_assert(N <= kMaxUnitsPerCategory, "more scales than a category has slots");
-    return Category{id, menuCaption, {}, scales, static_cast<int>(place)};
+    return Category{id, menuCaption, {}, scales, static_cast<int>(place), english, accepted};
 }
 
 extern const Category kLength;

@@ -4,6 +4,7 @@
 #include "Output_p.h"
 
 #include "convert/Catalog.h"
+#include "convert/Names.h"
 #include "convert/NumberText.h"
 #include "errors/AppError.h"
 #include "stored/StoredRounding.h"
@@ -75,8 +76,8 @@ QString UnitNames(const Category& category) {
     return text;
 }
 
-const Category* FindCategoryOrNull(const QString& id) {
-    return convert::FindCategory(id);
+const Category* FindCategoryOrNull(const QString& text) {
+    return convert::MatchCategory(text);
 }
 
 int UnknownCategory(const QString& id) {
@@ -85,15 +86,66 @@ int UnknownCategory(const QString& id) {
                       QLatin1Char('.'));
 }
 
-// The category for a pair of unit names, or the usage error that explains why there
-// is none.
-std::optional<const Category*> ResolveCategory(const QString& from, const QString& to,
-                                               int& exitStatus) {
+// A usual name of a unit whose size here differs from today's definition of it: the
+// run stops rather than convert with a size the user did not mean.
+int RefusedName(const Category& category, int row, const QString& name) {
+    return UsageError(
+        QStringLiteral("%1 не принимается: размер единицы %2 в этой программе отличается от "
+                       "сегодняшнего определения %1 (таблицу таких единиц приводит man "
+                       "unitconverter-cli). Назовите единицу её именем %2, если имеется в виду "
+                       "она.")
+            .arg(Quoted(name), Quoted(category.unitName(row).toString())));
+}
+
+// The sentence that offers the names nearest to `name`, or an empty text when none is
+// near enough.
+QString NearNames(const QString& name, const Category* only) {
+    const QList<convert::NearName> near = convert::NearestUnitNames(name, only);
+    if (near.isEmpty()) {
+        return {};
+    }
+    QStringList offered;
+    for (const convert::NearName& candidate : near) {
+        offered << (only != nullptr
+                        ? Quoted(candidate.name)
+                        : QStringLiteral("%1 (%2)").arg(
+                              Quoted(candidate.name), QString::fromUtf16(candidate.category->id)));
+    }
+    return QStringLiteral("Возможно, имелось в виду: %1.").arg(offered.join(QStringLiteral(", ")));
+}
+
+// The first of `names` that no category knows, with the names near it, or an empty text.
+QString SlipHint(const QStringList& names) {
+    for (const QString& name : names) {
+        bool known = false;
+        for (const Category* category : convert::MenuOrder()) {
+            known = known || convert::MatchUnit(*category, name).found();
+        }
+        if (!known) {
+            const QString near = NearNames(name, nullptr);
+            if (!near.isEmpty()) {
+                return QStringLiteral("Единица %1 не найдена. ").arg(Quoted(name)) + near;
+            }
+        }
+    }
+    return {};
+}
+
+struct Resolved {
+    const Category* category = nullptr;
+    int fromRow = -1;
+    int toRow = -1;
+};
+
+// The category and rows for a pair of unit names, or the usage error that explains why
+// there are none. A pair that names units of one category only decides the category,
+// so a symbol of two categories ("min") means the one the other unit belongs to.
+std::optional<Resolved> ResolveCategory(const QString& from, const QString& to, int& exitStatus) {
     QList<const Category*> both;
     QList<const Category*> either;
     for (const Category* category : convert::MenuOrder()) {
-        const bool hasFrom = category->findUnit(from) >= 0;
-        const bool hasTo = category->findUnit(to) >= 0;
+        const bool hasFrom = convert::MatchUnit(*category, from).found();
+        const bool hasTo = convert::MatchUnit(*category, to).found();
         if (hasFrom && hasTo) {
             both << category;
         } else if (hasFrom || hasTo) {
@@ -101,7 +153,16 @@ std::optional<const Category*> ResolveCategory(const QString& from, const QStrin
         }
     }
     if (both.size() == 1) {
-        return both.front();
+        const Category* category = both.front();
+        for (const QString& name : {from, to}) {
+            const convert::UnitMatch match = convert::MatchUnit(*category, name);
+            if (match.kind == convert::UnitMatch::Kind::Refused) {
+                exitStatus = RefusedName(*category, match.row, name);
+                return std::nullopt;
+            }
+        }
+        return Resolved{category, convert::MatchUnit(*category, from).row,
+                        convert::MatchUnit(*category, to).row};
     }
     if (both.size() > 1) {
         QStringList ids;
@@ -114,60 +175,104 @@ std::optional<const Category*> ResolveCategory(const QString& from, const QStrin
                        ids.join(QStringLiteral(", ")) + QStringLiteral(". Укажите --category ID."));
         return std::nullopt;
     }
+    // A refused name explains more than the lack of a common category.
+    for (const Category* category : either) {
+        for (const QString& name : {from, to}) {
+            const convert::UnitMatch match = convert::MatchUnit(*category, name);
+            if (match.kind == convert::UnitMatch::Kind::Refused) {
+                exitStatus = RefusedName(*category, match.row, name);
+                return std::nullopt;
+            }
+        }
+    }
+    const QString hint = SlipHint({from, to});
     if (either.isEmpty()) {
         // Every table would be kilobytes of names; the way to them is shorter.
-        exitStatus = UsageError(QStringLiteral("Ни в одной категории нет единиц ") + Quoted(from) +
-                                QStringLiteral(" и ") + Quoted(to) +
-                                QStringLiteral(". Единицы категории перечисляет "
-                                               "unitconverter-cli --list ID, где ID — один из: ") +
-                                CategoryIds() + QLatin1Char('.'));
+        QString message = QStringLiteral("Ни в одной категории нет единиц ") + Quoted(from) +
+                          QStringLiteral(" и ") + Quoted(to) + QStringLiteral(".");
+        if (!hint.isEmpty()) {
+            message += QLatin1Char('\n') + hint;
+        }
+        message += QStringLiteral("\nЕдиницы категории перечисляет unitconverter-cli --list ID, "
+                                  "где ID — один из: ") +
+                   CategoryIds() + QLatin1Char('.');
+        exitStatus = UsageError(message);
         return std::nullopt;
     }
     QString message = QStringLiteral("Нет категории, в которой есть обе единицы ") + Quoted(from) +
-                      QStringLiteral(" и ") + Quoted(to) + QStringLiteral(". Допустимые имена:\n");
-    for (const Category* category : either) {
-        message += QString::fromUtf16(category->id) + QStringLiteral(":\n") + UnitNames(*category);
+                      QStringLiteral(" и ") + Quoted(to) + QStringLiteral(".");
+    if (!hint.isEmpty()) {
+        // The near names say more than whole tables, which --list still gives.
+        message += QLatin1Char('\n') + hint +
+                   QStringLiteral("\nВсе единицы категории перечисляет unitconverter-cli "
+                                  "--list ID.");
+    } else {
+        message += QStringLiteral(" Допустимые имена:\n");
+        for (const Category* category : either) {
+            message +=
+                QString::fromUtf16(category->id) + QStringLiteral(":\n") + UnitNames(*category);
+        }
+        message.chop(1);
     }
-    message.chop(1);
     exitStatus = UsageError(message);
     return std::nullopt;
 }
 
 // The arguments come in the engine's order (ConversionEngine::Convert); a null
-// `categoryId` lets the unit names choose the category.
-int ConvertOnce(const QString& categoryId, const QString& from, const QString& to,
+// `categoryName` lets the unit names choose the category.
+int ConvertOnce(const QString& categoryName, const QString& from, const QString& to,
                 const QString& quantity, const convert::RoundingPreference& rounding) {
-    const Category* category = nullptr;
-    if (!categoryId.isNull()) {
-        category = FindCategoryOrNull(categoryId);
+    Resolved resolved;
+    if (!categoryName.isNull()) {
+        const Category* category = FindCategoryOrNull(categoryName);
         if (category == nullptr) {
-            return UnknownCategory(categoryId);
+            return UnknownCategory(categoryName);
         }
-        for (const QString& name : {from, to}) {
-            if (category->findUnit(name) < 0) {
-                return UsageError(QStringLiteral("В категории ") + categoryId +
+        const QString id = QString::fromUtf16(category->id);
+        int rows[2] = {-1, -1};
+        for (int i = 0; i < 2; ++i) {
+            const QString& name = i == 0 ? from : to;
+            const convert::UnitMatch match = convert::MatchUnit(*category, name);
+            if (match.kind == convert::UnitMatch::Kind::Refused) {
+                return RefusedName(*category, match.row, name);
+            }
+            if (!match.found()) {
+                const QString near = NearNames(name, category);
+                if (!near.isEmpty()) {
+                    return UsageError(
+                        QStringLiteral("В категории %1 нет единицы %2. ").arg(id, Quoted(name)) +
+                        near +
+                        QStringLiteral(" Все единицы категории перечисляет unitconverter-cli "
+                                       "--list %1.")
+                            .arg(id));
+                }
+                return UsageError(QStringLiteral("В категории ") + id +
                                   QStringLiteral(" нет единицы ") + Quoted(name) +
                                   QStringLiteral(". Допустимые имена:\n") +
                                   UnitNames(*category).chopped(1));
             }
+            rows[i] = match.row;
         }
+        resolved = {category, rows[0], rows[1]};
     } else {
         int status = kExitUsage;
-        const std::optional<const Category*> resolved = ResolveCategory(from, to, status);
-        if (!resolved) {
+        const std::optional<Resolved> found = ResolveCategory(from, to, status);
+        if (!found) {
             return status;
         }
-        category = *resolved;
+        resolved = *found;
     }
     convert::ConversionEngine engine;
     const QChar separator = SystemDecimalSeparator();
-    const convert::ConversionOutcome outcome = engine.Convert(
-        *category, from, to, QuantityAsTyped(quantity, separator), rounding, separator);
-    if (outcome.kind != convert::ConversionOutcome::Kind::Result) {
-        Print(stderr, ErrorText(outcome.error, u"\n") + QLatin1Char('\n'));
+    AppError error;
+    const std::optional<double> result =
+        engine.ConvertRows(*resolved.category, resolved.fromRow, resolved.toRow,
+                           QuantityAsTyped(quantity, separator), rounding, separator, error);
+    if (!result) {
+        Print(stderr, ErrorText(error, u"\n") + QLatin1Char('\n'));
         return kExitConversionFailed;
     }
-    Print(stdout, outcome.text + QLatin1Char('\n'));
+    Print(stdout, FormatNumber(*result, separator) + QLatin1Char('\n'));
     return kExitOk;
 }
 
@@ -187,8 +292,29 @@ int List(const QStringList& positional) {
         if (category == nullptr) {
             return UnknownCategory(positional.front());
         }
+        // Name, symbols, and the usual names refused for a size that differs, a tab
+        // between them; a line ends after its last field that is not empty.
         for (int row = 0; row < category->unitCount(); ++row) {
-            text += category->unitName(row).toString() + QLatin1Char('\n');
+            const convert::UnitNaming& naming = category->unitNaming(row);
+            QStringList fields{category->unitName(row).toString()};
+            QStringList symbols;
+            for (const QStringView symbol : convert::NameEntries(naming.symbols)) {
+                symbols << symbol.toString();
+            }
+            fields << symbols.join(QStringLiteral(", "));
+            QStringList refused;
+            for (const QStringView name : convert::NameEntries(naming.refused)) {
+                refused << name.toString();
+            }
+            if (!refused.isEmpty()) {
+                fields << QStringLiteral("не принимаются %1: размер отличается от сегодняшнего "
+                                         "определения")
+                              .arg(refused.join(QStringLiteral(", ")));
+            }
+            while (fields.size() > 1 && fields.back().isEmpty()) {
+                fields.removeLast();
+            }
+            text += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
         }
     }
     Print(stdout, text);

@@ -73,6 +73,7 @@ for f in usr/bin/unitconverter usr/bin/unitconverter-cli \
          usr/share/applications/org.quillmore.UnitConverter.desktop \
          usr/share/metainfo/org.quillmore.UnitConverter.metainfo.xml \
          usr/share/man/man1/unitconverter.1.gz usr/share/man/man1/unitconverter-cli.1.gz \
+         usr/share/man/ru/man1/unitconverter.1.gz usr/share/man/ru/man1/unitconverter-cli.1.gz \
          usr/share/doc/quillmore-unit-converter/copyright \
          usr/share/doc/quillmore-unit-converter/changelog.gz \
          usr/share/icons/hicolor/scalable/apps/org.quillmore.UnitConverter.svg \

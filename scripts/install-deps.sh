@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   qt6-tools-dev qt6-tools-dev-tools qt6-multimedia-dev libqt6opengl6-dev
   qt6-translations-l10n
+  # lupdate and lrelease: the program's own catalogues.
+  qt6-l10n-tools
   libgl-dev libxkbcommon-dev libxcb1-dev libxcb-damage0-dev
   libbenchmark-dev
   # DejaVu Sans Condensed, the unit lists' face, comes with the extra set.

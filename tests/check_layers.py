@@ -24,6 +24,7 @@ import sys
 # Folder under src/ -> the folders under src/ whose headers it includes directly. What
 # those include in turn is allowed too.
 LAYERS = {
+    "language": [],
     "errors": [],
     "convert": ["errors"],
     "prefs": [],
@@ -36,7 +37,7 @@ LAYERS = {
     "controls/hyperlink/designer": ["controls/hyperlink"],
     "ui/about": ["controls/hyperlink"],
     "ui/main": ["stored", "ui/about"],
-    "app": ["ui/main"],
+    "app": ["ui/main", "language"],
 }
 
 # A line of -H: one dot per level of nesting, a space and the path as opened.

@@ -1,11 +1,14 @@
 #include "app/QtTranslations.h"
 
+#include "language/Language.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 namespace uc::app {
 
@@ -17,16 +20,22 @@ QTranslator* InstallQtTranslations(const QLocale& locale) {
     if (languages.isEmpty()) {
         return nullptr;
     }
-    // Only the first language decides: a translation found further down the list would
-    // override the English that the user put first.
-    const QLocale::Language first = QLocale(languages.front()).language();
-    if (first == QLocale::English || first == QLocale::C) {
+    // Qt's texts speak the program's language where the user's list has one of the
+    // program's, so that a window never mixes two; otherwise the first language decides,
+    // and a translation found further down the list would override the English that the
+    // user put first.
+    QLocale wanted(languages.front());
+    if (const std::optional<language::Language> known = language::FirstKnown(locale)) {
+        wanted =
+            QLocale(*known == language::Language::English ? QLocale::English : QLocale::Russian);
+    }
+    if (wanted.language() == QLocale::English || wanted.language() == QLocale::C) {
         return nullptr;
     }
     // qtbase holds every text of Qt that the program shows; the "qt" catalogue would
     // load the translations of all of Qt's modules as well.
     auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (!translator->load(QLocale(languages.front()), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!translator->load(wanted, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         return nullptr;
     }

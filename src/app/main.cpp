@@ -3,6 +3,7 @@
 #include "app/StartUp.h"
 #include "app/TerminationSignals.h"
 #include "app/modMain.h"
+#include "language/Language.h"
 #include "platform/QtMessageBoxes.h"
 #include "ui/main/frmMain.h"
 
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
     uc::app::StartUp startUp(argc, argv);
     QApplication app(argc, argv);
     startUp.ApplicationMade();
+    // Chosen once: the window does not change language while it runs. Russian, the
+    // sources' own, reads no catalogue.
+    uc::language::Install(uc::language::Choose());
     uc::app::InstallQtTranslations(QLocale::system());
     // The desktop entry's id names the window to the desktop, so that docks tie it to its
     // launcher: the Wayland app_id comes from the desktop file name, the X11 window class

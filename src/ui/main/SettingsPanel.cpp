@@ -54,33 +54,31 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
     setGeometry(TwipsRect(2760, 720, 6375, 6015));
     MakeWhite(this);
 
-    FrameBox* frame = AddFrame("FrameSettings", QStringLiteral("Параметры программы:"), this,
-                               TwipsRect(0, 0, 6375, 6000));
+    FrameBox* frame =
+        AddFrame("FrameSettings", tr("Параметры программы:"), this, TwipsRect(0, 0, 6375, 6000));
     auto* picture = new QWidget(frame);
     picture->setObjectName(QStringLiteral("picSettings"));
     picture->setGeometry(TwipsRect(120, 240, 6135, 5655));
     MakeWhite(picture);
 
-    cmdOk_ = AddButton("cmdOk", QStringLiteral("Ok"), picture, TwipsRect(4800, 2760, 1215, 375));
-    cmdCancel_ =
-        AddButton("cmdCancel", QStringLiteral("Отмена"), picture, TwipsRect(3480, 2760, 1215, 375));
+    cmdOk_ = AddButton("cmdOk", tr("Ok"), picture, TwipsRect(4800, 2760, 1215, 375));
+    cmdCancel_ = AddButton("cmdCancel", tr("Отмена"), picture, TwipsRect(3480, 2760, 1215, 375));
 
-    FrameBox* round = AddFrame("FrameSettingsRound", QStringLiteral("Округление:"), picture,
-                               TwipsRect(120, 1680, 5895, 855));
-    chkRoundResult_ =
-        AddCheckBox("chkRoundResult", QStringLiteral("Округлять результат конвертирования"), round,
-                    TwipsRect(240, 360, 4095, 255));
+    FrameBox* round =
+        AddFrame("FrameSettingsRound", tr("Округление:"), picture, TwipsRect(120, 1680, 5895, 855));
+    chkRoundResult_ = AddCheckBox("chkRoundResult", tr("Округлять результат конвертирования"),
+                                  round, TwipsRect(240, 360, 4095, 255));
 
-    FrameBox* general = AddFrame("FrameSettingsGeneral", QStringLiteral("Общие:"), picture,
-                                 TwipsRect(120, 0, 5895, 1575));
-    chkTopMost_ = AddCheckBox("chkTopMost", QStringLiteral("Поверх всех окон"), general,
-                              TwipsRect(240, 360, 1695, 255));
+    FrameBox* general =
+        AddFrame("FrameSettingsGeneral", tr("Общие:"), picture, TwipsRect(120, 0, 5895, 1575));
+    chkTopMost_ =
+        AddCheckBox("chkTopMost", tr("Поверх всех окон"), general, TwipsRect(240, 360, 1695, 255));
     chkSavePositionOnScreen_ =
-        AddCheckBox("chkSavePositionOnScreen", QStringLiteral("Запоминать положение на экране"),
-                    general, TwipsRect(240, 720, 3015, 255));
-    chkRunManyCopies_ = AddCheckBox("chkRunManyCopies",
-                                    QStringLiteral("Разрешить запуск нескольких копий программы"),
-                                    general, TwipsRect(240, 1080, 4095, 255));
+        AddCheckBox("chkSavePositionOnScreen", tr("Запоминать положение на экране"), general,
+                    TwipsRect(240, 720, 3015, 255));
+    chkRunManyCopies_ =
+        AddCheckBox("chkRunManyCopies", tr("Разрешить запуск нескольких копий программы"), general,
+                    TwipsRect(240, 1080, 4095, 255));
 
     connect(cmdOk_, &QPushButton::clicked, this, &SettingsPanel::OkClick);
     // Leaves the boxes as the user ticked them: a later "Ok" stores them.

@@ -24,6 +24,8 @@ Run RunCli(const QStringList& arguments, const QByteArray& input = {},
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"LC_ALL"_qs, QString::fromLatin1(locale));
+    // The language follows the locale alone, whatever the run's own list says.
+    env.remove(u"LANGUAGE"_qs);
     process.setProcessEnvironment(env);
     process.start(QFile::decodeName(qgetenv("UC_CLI")), arguments);
     process.write(input);
@@ -51,6 +53,8 @@ private slots:
     void unknownNamesListWhatCanHelp_data();
     void unknownNamesListWhatCanHelp();
     void helpAndVersion();
+    void englishUnderAnEnglishLocale_data();
+    void englishUnderAnEnglishLocale();
     void writeErrors_data();
     void writeErrors();
     void batch_data();
@@ -366,6 +370,49 @@ void CliTest::helpAndVersion() {
         const Run version = RunCli({option});
         QCOMPARE(version.out, u"unitconverter-cli 3.5.0.205\n"_qs);
         QCOMPARE(version.exitCode, 0);
+    }
+}
+
+void CliTest::englishUnderAnEnglishLocale_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("--help") << QStringList{u"--help"_qs} << 0
+                            << u"unitconverter-cli 3 'square feet' 'square metre'"_qs;
+    QTest::newRow("usage") << QStringList{u"1"_qs} << 2 << u"QUANTITY FROM TO"_qs;
+    QTest::newRow("refused symbol")
+        << QStringList{u"1"_qs, u"mi"_qs, u"m"_qs} << 2 << u"\"mi\" is not accepted"_qs;
+    QTest::newRow("slip") << QStringList{u"1"_qs, u"fot"_qs, u"m"_qs} << 2
+                          << u"Did you mean: \"Foot\" (mtLenght)?"_qs;
+    QTest::newRow("unknown in category")
+        << QStringList{u"--category=Time"_qs, u"1"_qs, u"parsec"_qs, u"s"_qs} << 2
+        << u"Sidereal year"_qs;
+    QTest::newRow("--list") << QStringList{u"--list"_qs} << 0 << u"mtLenght\tLength\t20"_qs;
+    QTest::newRow("--list ID") << QStringList{u"--list"_qs, u"mtAngles"_qs} << 0
+                               << u"Degree\t°, deg\nRadian\trad\n"_qs;
+}
+
+void CliTest::englishUnderAnEnglishLocale() {
+    // Under LANG=en_US.UTF-8 LANGUAGE=en every text is English, with no Cyrillic letter.
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, mentions);
+    test::TemporaryStore store;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"LC_ALL"_qs);
+    env.remove(u"LC_MESSAGES"_qs);
+    env.insert(u"LANG"_qs, u"en_US.UTF-8"_qs);
+    env.insert(u"LANGUAGE"_qs, u"en"_qs);
+    process.setProcessEnvironment(env);
+    process.start(QFile::decodeName(qgetenv("UC_CLI")), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), exitCode);
+    const QString text = QString::fromUtf8(process.readAllStandardOutput()) +
+                         QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(text.contains(mentions), qPrintable(text));
+    for (const QChar c : text) {
+        QVERIFY2(c.script() != QChar::Script_Cyrillic, qPrintable(text));
     }
 }
 

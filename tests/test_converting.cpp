@@ -5,6 +5,7 @@
 #include "convert/Catalog.h"
 #include "convert/ConversionEngine.h"
 #include "convert/NumberText.h"
+#include "language/Language.h"
 #include "prefs/Preferences.h"
 #include "stored/StoredRounding.h"
 #include "support/Controls.h"
@@ -79,6 +80,7 @@ private slots:
     void arrowKeysChooseTheUnit();
     void categoryClickClosesSettingsWithoutStoring();
     void byteToKilobyte();
+    void convertsUnderEnglishNames();
 
 private:
     template <typename T = QWidget> T* child(const QString& name) const {
@@ -730,6 +732,26 @@ void ConvertingTest::byteToKilobyte() {
     prefs::WritePreference(prefs::kRoundResult, u"0"_qs);
     pressConvert();
     QCOMPARE(result()->text(), Local(u"0,0009765625"_qs));
+}
+
+void ConvertingTest::convertsUnderEnglishNames() {
+    // The lists and the menu show the English names, and a unit chosen by its English
+    // caption converts as its stored name does.
+    closeFixture(false);
+    QVERIFY(language::Install(language::Language::English));
+    openFixture();
+    QCOMPARE(menuLabel(9)->property("text").toString(), u"Information"_qs);
+    clickCategory(9);
+    chooseUnit("From", 2);
+    chooseUnit("To", 3);
+    QCOMPARE(unit("From", 2)->text(), u"Byte"_qs);
+    QCOMPARE(unit("To", 3)->text(), u"Kibibyte"_qs);
+    pressConvert();
+    const QString converted = result()->text();
+    closeFixture(false);
+    QVERIFY(language::Install(language::Language::Russian));
+    openFixture();
+    QCOMPARE(converted, Local(u"0,001"_qs));
 }
 
 QTEST_MAIN(ConvertingTest)

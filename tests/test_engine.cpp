@@ -6,6 +6,7 @@
 #include "convert/ConversionEngine.h"
 #include "convert/Names.h"
 #include "convert/NumberText.h"
+#include "language/Language.h"
 #include "prefs/Preferences.h"
 #include "stored/StoredRounding.h"
 #include "support/ExactRounding.h"
@@ -60,6 +61,7 @@ private slots:
     void dispatchComparesIdsExactly();
     void everyNameFindsItsOwnUnit();
     void foldsNamesButNotSymbols_data();
+    void displayNamesAreTheTablesEnglish();
     void foldsNamesButNotSymbols();
     void storedRoundingPreference_data();
     void storedRoundingPreference();
@@ -530,6 +532,27 @@ void EngineTest::foldsNamesButNotSymbols() {
     QVERIFY(match.found());
     QCOMPARE(found->unitName(match.row), unit);
     QCOMPARE(match.kind == UnitMatch::Kind::Refused, refused);
+}
+
+void EngineTest::displayNamesAreTheTablesEnglish() {
+    // The catalogue's English of every unit and category is the English name its table
+    // gives, which the command line takes; Russian shows the stored names.
+    using language::Language;
+    QVERIFY(language::Install(Language::English));
+    for (const Category* category : MenuOrder()) {
+        QCOMPARE(DisplayName(*category), QString::fromUtf16(category->english));
+        for (int row = 0; row < category->unitCount(); ++row) {
+            QCOMPARE(UnitDisplayName(*category, row),
+                     QString::fromUtf16(category->unitNaming(row).english));
+        }
+    }
+    QVERIFY(language::Install(Language::Russian));
+    for (const Category* category : MenuOrder()) {
+        QCOMPARE(DisplayName(*category), QString::fromUtf16(category->menuCaption));
+        for (int row = 0; row < category->unitCount(); ++row) {
+            QCOMPARE(UnitDisplayName(*category, row), category->unitName(row).toString());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(EngineTest)

@@ -2,6 +2,7 @@
 
 #include "BatchRun_p.h"
 #include "Output_p.h"
+#include "Text_p.h"
 
 #include "convert/Catalog.h"
 #include "convert/Names.h"
@@ -25,39 +26,49 @@ namespace {
 
 using convert::Category;
 
-constexpr char kUsage[] =
-    "Использование:\n"
-    "  unitconverter-cli [--round | --no-round] [--category ID] КОЛИЧЕСТВО ИЗ В\n"
-    "  unitconverter-cli [--round | --no-round] --batch\n"
-    "  unitconverter-cli --list [ID]\n"
-    "  unitconverter-cli -h | --help | -V | --version\n";
+// Whole texts, translated as they stand.
+constexpr char kUsage[] = QT_TRANSLATE_NOOP(
+    "CommandLine", "Использование:\n"
+                   "  unitconverter-cli [--round | --no-round] [--category ID] КОЛИЧЕСТВО ИЗ В\n"
+                   "  unitconverter-cli [--round | --no-round] --batch\n"
+                   "  unitconverter-cli --list [ID]\n"
+                   "  unitconverter-cli -h | --help | -V | --version\n");
 
-constexpr char kHelp[] =
+constexpr char kHelp[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "\n"
     "Переводит количество из одной единицы в другую тем же способом, что и окно\n"
     "программы: число в формате вашей локали, до 15 значащих цифр, округление до\n"
     "четырёх знаков по сохранённой настройке RoundResult (температура не округляется).\n"
     "В количестве, как и в окне, десятичный разделитель — точка или запятая.\n"
     "\n"
+    "Единицы называются по-русски или по-английски, именем (Метр, foot, feet) или\n"
+    "обозначением (ft, km/h, MPa, KiB). Регистр, ё/е и число пробелов в именах не важны,\n"
+    "в обозначениях важны. Имя из нескольких слов берут в кавычки:\n"
+    "  unitconverter-cli 1 'Верста [русская]' 'Миля сухопутная'\n"
+    "\n"
     "  --round, --no-round  округлять или не округлять, что бы ни было сохранено\n"
-    "  --category ID        категория (mtLenght, mtWeight, ...); без неё берётся та,\n"
-    "                       в таблице которой есть обе единицы\n"
+    "  --category ID        категория: идентификатор (mtLenght, mtWeight, ...) или имя\n"
+    "                       (Длина, length); без неё берётся та, в таблице которой\n"
+    "                       есть обе единицы\n"
     "  --batch              читать строки ID<TAB>КОЛИЧЕСТВО<TAB>ИЗ<TAB>В со стандартного\n"
-    "                       ввода и писать по строке результата на каждую\n"
-    "  --list [ID]          перечислить категории или единицы категории\n"
+    "                       ввода и писать по строке результата на каждую; имена\n"
+    "                       единиц — русские, точно как в --list под LANGUAGE=ru\n"
+    "  --list [ID]          перечислить категории или единицы категории с их\n"
+    "                       обозначениями\n"
     "  --                   конец параметров\n"
     "\n"
     "Код выхода: 0 — всё переведено, 1 — ошибка перевода, чтения или записи, 2 — ошибка\n"
-    "в вызове.\n";
+    "в вызове.\n");
 
 int UsageError(const QString& message) {
     Print(stderr, message + QLatin1Char('\n'));
-    std::fputs(kUsage, stderr);
+    Print(stderr, Text::tr(kUsage));
     return kExitUsage;
 }
 
 QString Quoted(const QString& text) {
-    return QStringLiteral("«") + text + QStringLiteral("»");
+    return Text::tr("«%1»").arg(text);
 }
 
 QString CategoryIds() {
@@ -71,7 +82,7 @@ QString CategoryIds() {
 QString UnitNames(const Category& category) {
     QString text;
     for (int row = 0; row < category.unitCount(); ++row) {
-        text += QStringLiteral("  ") + category.unitName(row).toString() + QLatin1Char('\n');
+        text += QStringLiteral("  ") + convert::UnitDisplayName(category, row) + QLatin1Char('\n');
     }
     return text;
 }
@@ -81,20 +92,18 @@ const Category* FindCategoryOrNull(const QString& text) {
 }
 
 int UnknownCategory(const QString& id) {
-    return UsageError(QStringLiteral("Неизвестная категория: ") + Quoted(id) +
-                      QStringLiteral(". Допустимые идентификаторы: ") + CategoryIds() +
-                      QLatin1Char('.'));
+    return UsageError(Text::tr("Неизвестная категория: %1. Допустимые идентификаторы: %2.")
+                          .arg(Quoted(id), CategoryIds()));
 }
 
 // A usual name of a unit whose size here differs from today's definition of it: the
 // run stops rather than convert with a size the user did not mean.
 int RefusedName(const Category& category, int row, const QString& name) {
     return UsageError(
-        QStringLiteral("%1 не принимается: размер единицы %2 в этой программе отличается от "
-                       "сегодняшнего определения %1 (таблицу таких единиц приводит man "
-                       "unitconverter-cli). Назовите единицу её именем %2, если имеется в виду "
-                       "она.")
-            .arg(Quoted(name), Quoted(category.unitName(row).toString())));
+        Text::tr("%1 не принимается: размер единицы %2 в этой программе отличается от "
+                 "сегодняшнего определения %1 (таблицу таких единиц приводит man "
+                 "unitconverter-cli). Назовите единицу её именем %2, если имеется в виду она.")
+            .arg(Quoted(name), Quoted(convert::UnitDisplayName(category, row))));
 }
 
 // The sentence that offers the names nearest to `name`, or an empty text when none is
@@ -111,7 +120,7 @@ QString NearNames(const QString& name, const Category* only) {
                         : QStringLiteral("%1 (%2)").arg(
                               Quoted(candidate.name), QString::fromUtf16(candidate.category->id)));
     }
-    return QStringLiteral("Возможно, имелось в виду: %1.").arg(offered.join(QStringLiteral(", ")));
+    return Text::tr("Возможно, имелось в виду: %1.").arg(offered.join(QStringLiteral(", ")));
 }
 
 // The first of `names` that no category knows, with the names near it, or an empty text.
@@ -124,7 +133,7 @@ QString SlipHint(const QStringList& names) {
         if (!known) {
             const QString near = NearNames(name, nullptr);
             if (!near.isEmpty()) {
-                return QStringLiteral("Единица %1 не найдена. ").arg(Quoted(name)) + near;
+                return Text::tr("Единица %1 не найдена. %2").arg(Quoted(name), near);
             }
         }
     }
@@ -170,9 +179,9 @@ std::optional<Resolved> ResolveCategory(const QString& from, const QString& to, 
             ids << QString::fromUtf16(category->id);
         }
         exitStatus =
-            UsageError(QStringLiteral("Единицы ") + Quoted(from) + QStringLiteral(" и ") +
-                       Quoted(to) + QStringLiteral(" есть в нескольких категориях: ") +
-                       ids.join(QStringLiteral(", ")) + QStringLiteral(". Укажите --category ID."));
+            UsageError(Text::tr("Единицы %1 и %2 есть в нескольких категориях: %3. Укажите "
+                                "--category ID.")
+                           .arg(Quoted(from), Quoted(to), ids.join(QStringLiteral(", "))));
         return std::nullopt;
     }
     // A refused name explains more than the lack of a common category.
@@ -188,26 +197,26 @@ std::optional<Resolved> ResolveCategory(const QString& from, const QString& to, 
     const QString hint = SlipHint({from, to});
     if (either.isEmpty()) {
         // Every table would be kilobytes of names; the way to them is shorter.
-        QString message = QStringLiteral("Ни в одной категории нет единиц ") + Quoted(from) +
-                          QStringLiteral(" и ") + Quoted(to) + QStringLiteral(".");
+        QString message =
+            Text::tr("Ни в одной категории нет единиц %1 и %2.").arg(Quoted(from), Quoted(to));
         if (!hint.isEmpty()) {
             message += QLatin1Char('\n') + hint;
         }
-        message += QStringLiteral("\nЕдиницы категории перечисляет unitconverter-cli --list ID, "
-                                  "где ID — один из: ") +
-                   CategoryIds() + QLatin1Char('.');
+        message += QLatin1Char('\n') +
+                   Text::tr("Единицы категории перечисляет unitconverter-cli --list ID, где ID — "
+                            "один из: %1.")
+                       .arg(CategoryIds());
         exitStatus = UsageError(message);
         return std::nullopt;
     }
-    QString message = QStringLiteral("Нет категории, в которой есть обе единицы ") + Quoted(from) +
-                      QStringLiteral(" и ") + Quoted(to) + QStringLiteral(".");
+    QString message = Text::tr("Нет категории, в которой есть обе единицы %1 и %2.")
+                          .arg(Quoted(from), Quoted(to));
     if (!hint.isEmpty()) {
         // The near names say more than whole tables, which --list still gives.
-        message += QLatin1Char('\n') + hint +
-                   QStringLiteral("\nВсе единицы категории перечисляет unitconverter-cli "
-                                  "--list ID.");
+        message += QLatin1Char('\n') + hint + QLatin1Char('\n') +
+                   Text::tr("Все единицы категории перечисляет unitconverter-cli --list ID.");
     } else {
-        message += QStringLiteral(" Допустимые имена:\n");
+        message += QLatin1Char(' ') + Text::tr("Допустимые имена:") + QLatin1Char('\n');
         for (const Category* category : either) {
             message +=
                 QString::fromUtf16(category->id) + QStringLiteral(":\n") + UnitNames(*category);
@@ -239,17 +248,13 @@ int ConvertOnce(const QString& categoryName, const QString& from, const QString&
             if (!match.found()) {
                 const QString near = NearNames(name, category);
                 if (!near.isEmpty()) {
-                    return UsageError(
-                        QStringLiteral("В категории %1 нет единицы %2. ").arg(id, Quoted(name)) +
-                        near +
-                        QStringLiteral(" Все единицы категории перечисляет unitconverter-cli "
-                                       "--list %1.")
-                            .arg(id));
+                    return UsageError(Text::tr("В категории %1 нет единицы %2. %3 Все единицы "
+                                               "категории перечисляет unitconverter-cli --list %1.")
+                                          .arg(id, Quoted(name), near));
                 }
-                return UsageError(QStringLiteral("В категории ") + id +
-                                  QStringLiteral(" нет единицы ") + Quoted(name) +
-                                  QStringLiteral(". Допустимые имена:\n") +
-                                  UnitNames(*category).chopped(1));
+                return UsageError(Text::tr("В категории %1 нет единицы %2. Допустимые имена:")
+                                      .arg(id, Quoted(name)) +
+                                  QLatin1Char('\n') + UnitNames(*category).chopped(1));
             }
             rows[i] = match.row;
         }
@@ -278,13 +283,13 @@ int ConvertOnce(const QString& categoryName, const QString& from, const QString&
 
 int List(const QStringList& positional) {
     if (positional.size() > 1) {
-        return UsageError(QStringLiteral("--list принимает не больше одного ID."));
+        return UsageError(Text::tr("--list принимает не больше одного ID."));
     }
     QString text;
     if (positional.isEmpty()) {
         for (const Category* category : convert::MenuOrder()) {
             text += QString::fromUtf16(category->id) + QLatin1Char('\t') +
-                    QString::fromUtf16(category->menuCaption) + QLatin1Char('\t') +
+                    convert::DisplayName(*category) + QLatin1Char('\t') +
                     QString::number(category->unitCount()) + QLatin1Char('\n');
         }
     } else {
@@ -296,7 +301,7 @@ int List(const QStringList& positional) {
         // between them; a line ends after its last field that is not empty.
         for (int row = 0; row < category->unitCount(); ++row) {
             const convert::UnitNaming& naming = category->unitNaming(row);
-            QStringList fields{category->unitName(row).toString()};
+            QStringList fields{convert::UnitDisplayName(*category, row)};
             QStringList symbols;
             for (const QStringView symbol : convert::NameEntries(naming.symbols)) {
                 symbols << symbol.toString();
@@ -307,8 +312,8 @@ int List(const QStringList& positional) {
                 refused << name.toString();
             }
             if (!refused.isEmpty()) {
-                fields << QStringLiteral("не принимаются %1: размер отличается от сегодняшнего "
-                                         "определения")
+                fields << Text::tr("не принимаются %1: размер отличается от сегодняшнего "
+                                   "определения")
                               .arg(refused.join(QStringLiteral(", ")));
             }
             while (fields.size() > 1 && fields.back().isEmpty()) {
@@ -333,8 +338,9 @@ int Finish(int status) {
     }
     // A reader that went away wants nothing more; there is no one to tell.
     if (stdoutError != EPIPE) {
-        Print(stderr, QStringLiteral("Ошибка записи в стандартный вывод: ") +
-                          QString::fromLocal8Bit(std::strerror(stdoutError)) + QLatin1Char('\n'));
+        Print(stderr, Text::tr("Ошибка записи в стандартный вывод: %1")
+                              .arg(QString::fromLocal8Bit(std::strerror(stdoutError))) +
+                          QLatin1Char('\n'));
     }
     return kExitWriteFailed;
 }
@@ -364,16 +370,16 @@ int Run(const QStringList& arguments) {
         } else if (argument == u"--round" || argument == u"--no-round") {
             const bool round = argument == u"--round";
             if (roundFlag && *roundFlag != round) {
-                return UsageError(QStringLiteral("--round и --no-round исключают друг друга."));
+                return UsageError(Text::tr("--round и --no-round исключают друг друга."));
             }
             roundFlag = round;
         } else if (argument == u"--category" || argument.startsWith(u"--category=")) {
             if (!categoryId.isNull()) {
-                return UsageError(QStringLiteral("--category указан дважды."));
+                return UsageError(Text::tr("--category указан дважды."));
             }
             if (argument == u"--category") {
                 if (i + 1 >= arguments.size()) {
-                    return UsageError(QStringLiteral("После --category нужен ID категории."));
+                    return UsageError(Text::tr("После --category нужен ID категории."));
                 }
                 categoryId = arguments[++i];
             } else {
@@ -387,12 +393,11 @@ int Run(const QStringList& arguments) {
                    : argument == u"--help" || argument == u"-h" ? Mode::Help
                                                                 : Mode::Version;
         } else {
-            return UsageError(QStringLiteral("Неизвестный параметр: ") + argument);
+            return UsageError(Text::tr("Неизвестный параметр: %1").arg(argument));
         }
     }
     if (modeOptions > 1) {
-        return UsageError(
-            QStringLiteral("--batch, --list, --help и --version исключают друг друга."));
+        return UsageError(Text::tr("--batch, --list, --help и --version исключают друг друга."));
     }
     const Mode chosen = mode.value_or(Mode::Convert);
     const bool onlyMode = !roundFlag && categoryId.isNull();
@@ -400,25 +405,27 @@ int Run(const QStringList& arguments) {
     switch (chosen) {
     case Mode::Help:
         if (!onlyMode || !positional.isEmpty()) {
-            return UsageError(QStringLiteral("--help не сочетается с другими параметрами."));
+            return UsageError(
+                Text::tr("%1 не сочетается с другими параметрами.").arg(u"--help"_qs));
         }
-        PrintBytes(stdout, kUsage);
-        PrintBytes(stdout, kHelp);
+        Print(stdout, Text::tr(kUsage) + Text::tr(kHelp));
         return kExitOk;
     case Mode::Version:
         if (!onlyMode || !positional.isEmpty()) {
-            return UsageError(QStringLiteral("--version не сочетается с другими параметрами."));
+            return UsageError(
+                Text::tr("%1 не сочетается с другими параметрами.").arg(u"--version"_qs));
         }
         Print(stdout, QStringLiteral("unitconverter-cli %1\n").arg(QLatin1String(version::kText)));
         return kExitOk;
     case Mode::List:
         if (!onlyMode) {
-            return UsageError(QStringLiteral("--list не сочетается с другими параметрами."));
+            return UsageError(
+                Text::tr("%1 не сочетается с другими параметрами.").arg(u"--list"_qs));
         }
         return List(positional);
     case Mode::Batch: {
         if (!categoryId.isNull() || !positional.isEmpty()) {
-            return UsageError(QStringLiteral("--batch читает всё со стандартного ввода."));
+            return UsageError(Text::tr("--batch читает всё со стандартного ввода."));
         }
         // The stored preference is read once for the whole batch.
         const convert::FixedRounding rounding(
@@ -429,7 +436,7 @@ int Run(const QStringList& arguments) {
         break;
     }
     if (positional.size() != 3) {
-        return UsageError(QStringLiteral("Нужны три аргумента: КОЛИЧЕСТВО ИЗ В."));
+        return UsageError(Text::tr("Нужны три аргумента: КОЛИЧЕСТВО ИЗ В."));
     }
     const stored::StoredRounding stored;
     const convert::FixedRounding fixed(roundFlag.value_or(true));

@@ -2,11 +2,24 @@
 
 #include "convert/Catalog.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
 
 namespace uc::convert {
+
+QString DisplayName(const Category& category) {
+    const QByteArray name = QString::fromUtf16(category.menuCaption).toUtf8();
+    return QCoreApplication::translate(kCategoryContext, name.constData());
+}
+
+QString UnitDisplayName(const Category& category, int row) {
+    const QByteArray name = category.unitName(row).toUtf8();
+    const QByteArray id = QString::fromUtf16(category.id).toUtf8();
+    return QCoreApplication::translate(kUnitContext, name.constData(), id.constData());
+}
 
 QString FoldName(QStringView name) {
     QString folded;

@@ -4,6 +4,14 @@
 
 #include <cstddef>
 
+// A stored name, marked for translation: scripts/update-translations.sh has lupdate read
+// UC_NAME as QT_TRANSLATE_NOOP3 (context, name, the unit's category id, which tells apart
+// the minute of time from the minute of arc) and UC_CATEGORY as QT_TRANSLATE_NOOP, so
+// every name is an entry of the catalogue; the compiler sees the name's UTF-16 literal.
+// The contexts are those of DisplayName (convert/Names.h).
+#define UC_NAME(context, name, category) u"" name
+#define UC_CATEGORY(context, name) u"" name
+
 // One definition per category, each in a file of its own.
 namespace uc::convert::categories {
 

@@ -4,25 +4,29 @@ namespace uc::convert::categories {
 namespace {
 // Base unit: the pascal.
 constexpr Unit kUnits[] = {
-    {u"Паскаль", 1, {.english = u"Pascal", .accepted = u"pascals", .symbols = u"Pa"}},
-    {u"Килопаскаль",
+    {UC_NAME("Unit", "Паскаль", "mtPressure"),
+     1,
+     {.english = u"Pascal", .accepted = u"pascals", .symbols = u"Pa"}},
+    {UC_NAME("Unit", "Килопаскаль", "mtPressure"),
      0.001,
      {.english = u"Kilopascal", .accepted = u"kilopascals", .symbols = u"kPa"}},
-    {u"Мегапаскаль",
+    {UC_NAME("Unit", "Мегапаскаль", "mtPressure"),
      0.000001,
      {.english = u"Megapascal", .accepted = u"megapascals", .symbols = u"MPa"}},
-    {u"Атмосфера",
+    {UC_NAME("Unit", "Атмосфера", "mtPressure"),
      0.000009869232667,
      {.english = u"Atmosphere",
       .accepted = u"atmospheres|standard atmosphere|standard atmospheres",
       .symbols = u"atm"}},
-    {u"Бар", 0.00001, {.english = u"Bar", .accepted = u"bars", .symbols = u"bar"}},
-    {u"Метр водного столба",
+    {UC_NAME("Unit", "Бар", "mtPressure"),
+     0.00001,
+     {.english = u"Bar", .accepted = u"bars", .symbols = u"bar"}},
+    {UC_NAME("Unit", "Метр водного столба", "mtPressure"),
      0.0001019716213,
      {.english = u"Metre of water",
       .accepted = u"metres of water|meter of water|meters of water",
       .symbols = u"mH2O|mH₂O"}},
-    {u"Метр ртутного столба",
+    {UC_NAME("Unit", "Метр ртутного столба", "mtPressure"),
      0.000007500616827,
      {.english = u"Metre of mercury",
       .accepted = u"metres of mercury|meter of mercury|meters of mercury",
@@ -30,6 +34,7 @@ constexpr Unit kUnits[] = {
 };
 } // namespace
 
-constinit const Category kPressure = FactorCategory(u"mtPressure", u"Давление", u"Pressure",
-                                                    u"pressure", kUnits, Dispatch::Pressure);
+constinit const Category kPressure =
+    FactorCategory(u"mtPressure", UC_CATEGORY("Category", "Давление"), u"Pressure", u"pressure",
+                   kUnits, Dispatch::Pressure);
 } // namespace uc::convert::categories

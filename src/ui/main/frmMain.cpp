@@ -18,6 +18,7 @@
 #include "ui/main/WhiteSurface.h"
 
 #include "convert/Catalog.h"
+#include "convert/Names.h"
 #include "convert/NumberText.h"
 #include "platform/FixedBorder.h"
 #include "platform/MessageBoxes.h"
@@ -154,12 +155,25 @@ void frmMain::SetKeyboardOrder() {
     }
 }
 
+QString frmMain::StoredUnitName(const QString& caption) const {
+    // The lists show the names in the user's language; the engine looks units up by the
+    // stored names, whatever the language.
+    if (const convert::Category* category = convert::FindCategory(CurrentCategory)) {
+        for (int row = 0; row < category->unitCount(); ++row) {
+            if (convert::UnitDisplayName(*category, row) == caption) {
+                return category->unitName(row).toString();
+            }
+        }
+    }
+    return caption;
+}
+
 void frmMain::ConnectHandlers() {
     connect(menu_, &CategoryMenu::categoryClicked, this, &frmMain::MenuLabelClick);
     connect(picConvert_->fromList(), &UnitList::unitChosen, this,
-            [this](const QString& caption) { FromUnit = caption; });
+            [this](const QString& caption) { FromUnit = StoredUnitName(caption); });
     connect(picConvert_->toList(), &UnitList::unitChosen, this,
-            [this](const QString& caption) { ToUnit = caption; });
+            [this](const QString& caption) { ToUnit = StoredUnitName(caption); });
     connect(txtFrom_, &QLineEdit::textChanged, this, &frmMain::QuantityChange);
     connect(cmdConvert_, &QPushButton::clicked, this, &frmMain::ConvertClick);
     connect(toolbar_, &Toolbar::settingsClicked, this, &frmMain::OpenSettingsPanel);
@@ -315,7 +329,7 @@ void frmMain::SelectCategory(const QString& id) {
     std::array<QString, kUnitSlots> captions;
     std::array<bool, kUnitSlots> visible{};
     for (int row = 0; row < category->unitCount(); ++row) {
-        captions[row] = category->unitName(row).toString();
+        captions[row] = convert::UnitDisplayName(*category, row);
         visible[row] = true;
     }
     SetUnitCaptions(captions);

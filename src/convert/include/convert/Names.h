@@ -8,6 +8,17 @@
 
 namespace uc::convert {
 
+// The translation contexts of the stored names: units carry their category's id as the
+// disambiguation, so that one Russian name of two units has two entries.
+inline constexpr char kUnitContext[] = "Unit";
+inline constexpr char kCategoryContext[] = "Category";
+
+// The names as the user reads them: the stored name translated into the language
+// installed (uc::language::Install), the stored name itself under Russian or with no
+// translation installed.
+QString DisplayName(const Category& category);
+QString UnitDisplayName(const Category& category, int row);
+
 // A name as names are compared: lower case, ё as е, every run of blanks as one space,
 // none at either end.
 QString FoldName(QStringView name);

@@ -77,6 +77,8 @@ private:
     void BuildVersionLabel();
     void SetKeyboardOrder();
     void ConnectHandlers();
+    // The stored name of the current category's unit whose list caption is `caption`.
+    QString StoredUnitName(const QString& caption) const;
 
     void ShowConverterPanel(bool shown);
     std::optional<AppError> ApplyPosition(const StoredPreferences& stored);

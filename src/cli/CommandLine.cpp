@@ -150,6 +150,20 @@ struct Resolved {
 // there are none. A pair that names units of one category only decides the category,
 // so a symbol of two categories ("min") means the one the other unit belongs to.
 std::optional<Resolved> ResolveCategory(const QString& from, const QString& to, int& exitStatus) {
+    // Stored names as the window writes them are found without folding, as quickly as
+    // before names were folded: a stored name is Cyrillic and no other table's symbol or
+    // English name, so folding finds no other category for the pair.
+    const Category* exact = nullptr;
+    int exactCount = 0;
+    for (const Category* category : convert::MenuOrder()) {
+        if (category->findUnit(from) >= 0 && category->findUnit(to) >= 0) {
+            exact = category;
+            ++exactCount;
+        }
+    }
+    if (exactCount == 1) {
+        return Resolved{exact, exact->findUnit(from), exact->findUnit(to)};
+    }
     QList<const Category*> both;
     QList<const Category*> either;
     for (const Category* category : convert::MenuOrder()) {

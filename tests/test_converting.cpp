@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
 
@@ -746,12 +747,16 @@ void ConvertingTest::convertsUnderEnglishNames() {
     chooseUnit("To", 3);
     QCOMPARE(unit("From", 2)->text(), u"Byte"_qs);
     QCOMPARE(unit("To", 3)->text(), u"Kibibyte"_qs);
+    QSignalSpy shown(window_.get(), &ui::frmMain::resultShown);
     pressConvert();
     const QString converted = result()->text();
+    // The result is spoken with the unit as the list shows it.
+    const QString spokenUnit = shown.isEmpty() ? QString() : shown.front().at(1).toString();
     closeFixture(false);
     QVERIFY(language::Install(language::Language::Russian));
     openFixture();
     QCOMPARE(converted, Local(u"0,001"_qs));
+    QCOMPARE(spokenUnit, u"Kibibyte"_qs);
 }
 
 QTEST_MAIN(ConvertingTest)

@@ -168,6 +168,16 @@ QString frmMain::StoredUnitName(const QString& caption) const {
     return caption;
 }
 
+QString frmMain::UnitCaption(const QString& stored) const {
+    if (const convert::Category* category = convert::FindCategory(CurrentCategory)) {
+        const int row = category->findUnit(stored);
+        if (row >= 0) {
+            return convert::UnitDisplayName(*category, row);
+        }
+    }
+    return stored;
+}
+
 void frmMain::ConnectHandlers() {
     connect(menu_, &CategoryMenu::categoryClicked, this, &frmMain::MenuLabelClick);
     connect(picConvert_->fromList(), &UnitList::unitChosen, this,
@@ -391,7 +401,7 @@ void frmMain::RunConversion(bool asked) {
         const bool changed = txtTo_->text() != *result;
         ShowResult(*result);
         if (changed || asked) {
-            emit resultShown(*result, ToUnit);
+            emit resultShown(*result, UnitCaption(ToUnit));
         }
     }
 }

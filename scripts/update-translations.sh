@@ -26,5 +26,8 @@ if [ -z "$lupdate" ]; then
   exit 1
 fi
 
+# The unit tables mark their names with UC_NAME and UC_CATEGORY, which give the compiler
+# UTF-16 literals; lupdate reads them as the Qt macros they stand for.
 "$lupdate" -silent -locations none -no-obsolete -source-language ru_RU -target-language en \
+  -tr-function-alias QT_TRANSLATE_NOOP3+=UC_NAME,QT_TRANSLATE_NOOP+=UC_CATEGORY \
   -extensions cpp,h "$root/src" -ts "$ts"

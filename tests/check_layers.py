@@ -29,7 +29,7 @@ LAYERS = {
     "convert": ["errors"],
     "prefs": [],
     "stored": ["convert", "prefs"],
-    "cli": ["stored"],
+    "cli": ["stored", "language"],
     "platform": ["errors"],
     "controls/hyperlink": ["platform"],
     # The click-sound plugin implements the control's player interface only.

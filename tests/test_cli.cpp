@@ -24,6 +24,8 @@ Run RunCli(const QStringList& arguments, const QByteArray& input = {},
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"LC_ALL"_qs, QString::fromLatin1(locale));
+    // The language follows the locale alone, whatever the run's own list says.
+    env.remove(u"LANGUAGE"_qs);
     process.setProcessEnvironment(env);
     process.start(QFile::decodeName(qgetenv("UC_CLI")), arguments);
     process.write(input);
@@ -51,6 +53,8 @@ private slots:
     void unknownNamesListWhatCanHelp_data();
     void unknownNamesListWhatCanHelp();
     void helpAndVersion();
+    void englishUnderAnEnglishLocale_data();
+    void englishUnderAnEnglishLocale();
     void writeErrors_data();
     void writeErrors();
     void batch_data();
@@ -118,6 +122,69 @@ void CliTest::oneShot_data() {
     QTest::newRow("overflow") << QStringList{u"1e400"_qs, u"Метр"_qs, u"Дюйм"_qs}
                               << QByteArray("ru_RU.UTF-8") << 1 << u""_qs
                               << u"Произошла ошибка № 6\nПереполнение\n"_qs;
+    // Names in either language whatever the locale, folded; symbols exactly.
+    const struct {
+        const char* row;
+        QStringList arguments;
+        const char* locale;
+        const char16_t* out;
+    } names[] = {
+        {"symbols, English locale", {u"5"_qs, u"ft"_qs, u"m"_qs}, "en_US.UTF-8", u"1.524\n"},
+        {"English names, Russian locale",
+         {u"5"_qs, u"feet"_qs, u"Metre"_qs},
+         "ru_RU.UTF-8",
+         u"1,524\n"},
+        {"Russian names, English locale",
+         {u"5"_qs, u"Фут"_qs, u"Метр"_qs},
+         "en_US.UTF-8",
+         u"1.524\n"},
+        {"lower case", {u"1"_qs, u"метр"_qs, u"Дюйм"_qs}, "ru_RU.UTF-8", u"39,3701\n"},
+        {"ё for е", {u"1"_qs, u"Год звёздный"_qs, u"Год звездный"_qs}, "ru_RU.UTF-8", u"1\n"},
+        {"trailing blank", {u"1"_qs, u"Метр "_qs, u"Дюйм"_qs}, "ru_RU.UTF-8", u"39,3701\n"},
+        {"run of blanks",
+         {u"1"_qs, u"Год  \t високосный"_qs, u"Сутки"_qs},
+         "ru_RU.UTF-8",
+         u"366\n"},
+        {"English, folded",
+         {u"2"_qs, u"  SQUARE   Metres"_qs, u"Square centimetre"_qs},
+         "C",
+         u"20000\n"},
+        {"category by its spelt-out id",
+         {u"--category"_qs, u"mtLength"_qs, u"1"_qs, u"Метр"_qs, u"Дюйм"_qs},
+         "ru_RU.UTF-8",
+         u"39,3701\n"},
+        {"category by its Russian name",
+         {u"--category"_qs, u"Длина"_qs, u"1"_qs, u"Метр"_qs, u"Дюйм"_qs},
+         "ru_RU.UTF-8",
+         u"39,3701\n"},
+        {"category by its English name",
+         {u"--category=length"_qs, u"1"_qs, u"m"_qs, u"in"_qs},
+         "C",
+         u"39.3701\n"},
+        {"category name folded",
+         {u"--category=TIME"_qs, u"2"_qs, u"min"_qs, u"s"_qs},
+         "C",
+         u"120\n"},
+        {"MPa", {u"1"_qs, u"MPa"_qs, u"kPa"_qs}, "C", u"1000\n"},
+        {"B is a byte", {u"1"_qs, u"B"_qs, u"b"_qs}, "C", u"8\n"},
+        {"b is a bit", {u"16"_qs, u"b"_qs, u"B"_qs}, "C", u"2\n"},
+        {"KiB", {u"1"_qs, u"KiB"_qs, u"B"_qs}, "C", u"1024\n"},
+        {"KB is KiB", {u"1"_qs, u"KB"_qs, u"B"_qs}, "C", u"1024\n"},
+        {"GB is GiB", {u"1"_qs, u"GB"_qs, u"MiB"_qs}, "C", u"1024\n"},
+        {"min of time", {u"1"_qs, u"h"_qs, u"min"_qs}, "C", u"60\n"},
+        {"min of arc", {u"1"_qs, u"°"_qs, u"min"_qs}, "C", u"60\n"},
+        {"min decided by --category",
+         {u"--category=mtAngles"_qs, u"1"_qs, u"min"_qs, u"arcsec"_qs},
+         "C",
+         u"60\n"},
+        {"b of area", {u"1e28"_qs, u"b"_qs, u"m²"_qs}, "C", u"1\n"},
+        {"plural", {u"3"_qs, u"feet"_qs, u"inches"_qs}, "C", u"36\n"},
+        {"named land mile", {u"1"_qs, u"land mile"_qs, u"m"_qs}, "C", u"1609\n"},
+    };
+    for (const auto& row : names) {
+        QTest::newRow(row.row) << row.arguments << QByteArray(row.locale) << 0
+                               << QString::fromUtf16(row.out) << u""_qs;
+    }
 }
 
 void CliTest::oneShot() {
@@ -188,7 +255,7 @@ void CliTest::usageErrors_data() {
     QTest::newRow("units of two categories")
         << QStringList{u"1"_qs, u"Метр"_qs, u"Грамм"_qs} << u"Миллиграмм"_qs;
     QTest::newRow("unknown category")
-        << QStringList{u"--category"_qs, u"mtLength"_qs, u"1"_qs, u"Метр"_qs, u"Фут"_qs}
+        << QStringList{u"--category"_qs, u"mtLengh"_qs, u"1"_qs, u"Метр"_qs, u"Фут"_qs}
         << u"mtLenght, mtWeight"_qs;
     QTest::newRow("unit not in category")
         << QStringList{u"--category"_qs, u"mtTime"_qs, u"1"_qs, u"Градус"_qs, u"Минута"_qs}
@@ -202,6 +269,28 @@ void CliTest::usageErrors_data() {
     QTest::newRow("help with more") << QStringList{u"--help"_qs, u"x"_qs} << u"--help"_qs;
     QTest::newRow("-h with more") << QStringList{u"-h"_qs, u"x"_qs} << u"--help"_qs;
     QTest::newRow("-V with --list") << QStringList{u"-V"_qs, u"--list"_qs} << u"--version"_qs;
+    // A symbol is not folded: mPa is no megapascal, and kB no kibibyte.
+    QTest::newRow("mPa") << QStringList{u"1"_qs, u"mPa"_qs, u"kPa"_qs} << u"«mPa»"_qs;
+    QTest::newRow("kB, a decimal kilobyte")
+        << QStringList{u"1"_qs, u"kB"_qs, u"B"_qs} << u"Килобайт"_qs;
+    // A usual symbol of a unit whose size here differs is refused, saying which unit.
+    QTest::newRow("mi") << QStringList{u"1"_qs, u"mi"_qs, u"m"_qs} << u"Миля сухопутная"_qs;
+    QTest::newRow("mile") << QStringList{u"1"_qs, u"miles"_qs, u"m"_qs} << u"Миля сухопутная"_qs;
+    QTest::newRow("mph") << QStringList{u"1"_qs, u"mph"_qs, u"km/h"_qs} << u"Миля в час"_qs;
+    QTest::newRow("kn") << QStringList{u"1"_qs, u"kn"_qs, u"km/h"_qs} << u"Узел морской"_qs;
+    QTest::newRow("K") << QStringList{u"0"_qs, u"°C"_qs, u"K"_qs} << u"Кельвин"_qs;
+    QTest::newRow("mHg") << QStringList{u"1"_qs, u"mHg"_qs, u"Pa"_qs} << u"Метр ртутного столба"_qs;
+    QTest::newRow("mi in its category")
+        << QStringList{u"--category=mtLenght"_qs, u"1"_qs, u"mi"_qs, u"m"_qs}
+        << u"Миля сухопутная"_qs;
+    // A slip gets the nearest names.
+    QTest::newRow("slip, Russian") << QStringList{u"1"_qs, u"Митр"_qs, u"Дюйм"_qs} << u"«Метр»"_qs;
+    QTest::newRow("slip, English") << QStringList{u"1"_qs, u"fot"_qs, u"m"_qs} << u"«Foot»"_qs;
+    QTest::newRow("slip in the category given")
+        << QStringList{u"--category=mtTime"_qs, u"1"_qs, u"Чс"_qs, u"Секунда"_qs} << u"«Час»"_qs;
+    QTest::newRow("unknown category, near")
+        << QStringList{u"--category"_qs, u"Длинна"_qs, u"1"_qs, u"Метр"_qs, u"Фут"_qs}
+        << u"mtLenght, mtWeight"_qs;
 }
 
 void CliTest::usageErrors() {
@@ -257,8 +346,17 @@ void CliTest::listsCategoriesAndUnits() {
     QCOMPARE(lines[6], u"mtTemperature\tТемпература\t5"_qs);
     QCOMPARE(lines.back(), u"mtAngles\tУглы\t7"_qs);
     const Run angles = RunCli({u"--list"_qs, u"mtAngles"_qs});
-    QCOMPARE(angles.out, u"Градус\nРадиан\nМинута\nМинута метрическая\nСекунда\n"
-                         u"Секунда метрическая\nГрад\n"_qs);
+    QCOMPARE(angles.out, u"Градус\t°, deg\nРадиан\trad\nМинута\t′, ', arcmin, min\n"
+                         u"Минута метрическая\nСекунда\t″, \", arcsec\n"
+                         u"Секунда метрическая\nГрад\tgon\n"_qs);
+    // A unit whose usual symbol is refused says so, beside its own symbols.
+    const Run lengths = RunCli({u"--list"_qs, u"Length"_qs});
+    QVERIFY2(lengths.out.contains(u"\nМиля сухопутная\t\tне принимаются mi, mile, miles"_qs),
+             qPrintable(lengths.out));
+    QVERIFY2(lengths.out.startsWith(u"Метр\tm\n"_qs), qPrintable(lengths.out));
+    const Run information = RunCli({u"--list"_qs, u"mtInformation"_qs});
+    QVERIFY2(information.out.contains(u"\nКилобайт\tKiB, KB\tне принимаются kB"_qs),
+             qPrintable(information.out));
 }
 
 void CliTest::helpAndVersion() {
@@ -272,6 +370,49 @@ void CliTest::helpAndVersion() {
         const Run version = RunCli({option});
         QCOMPARE(version.out, u"unitconverter-cli 3.5.0.205\n"_qs);
         QCOMPARE(version.exitCode, 0);
+    }
+}
+
+void CliTest::englishUnderAnEnglishLocale_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("--help") << QStringList{u"--help"_qs} << 0
+                            << u"unitconverter-cli 3 'square feet' 'square metre'"_qs;
+    QTest::newRow("usage") << QStringList{u"1"_qs} << 2 << u"QUANTITY FROM TO"_qs;
+    QTest::newRow("refused symbol")
+        << QStringList{u"1"_qs, u"mi"_qs, u"m"_qs} << 2 << u"\"mi\" is not accepted"_qs;
+    QTest::newRow("slip") << QStringList{u"1"_qs, u"fot"_qs, u"m"_qs} << 2
+                          << u"Did you mean: \"Foot\" (mtLenght)?"_qs;
+    QTest::newRow("unknown in category")
+        << QStringList{u"--category=Time"_qs, u"1"_qs, u"parsec"_qs, u"s"_qs} << 2
+        << u"Sidereal year"_qs;
+    QTest::newRow("--list") << QStringList{u"--list"_qs} << 0 << u"mtLenght\tLength\t20"_qs;
+    QTest::newRow("--list ID") << QStringList{u"--list"_qs, u"mtAngles"_qs} << 0
+                               << u"Degree\t°, deg\nRadian\trad\n"_qs;
+}
+
+void CliTest::englishUnderAnEnglishLocale() {
+    // Under LANG=en_US.UTF-8 LANGUAGE=en every text is English, with no Cyrillic letter.
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, mentions);
+    test::TemporaryStore store;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"LC_ALL"_qs);
+    env.remove(u"LC_MESSAGES"_qs);
+    env.insert(u"LANG"_qs, u"en_US.UTF-8"_qs);
+    env.insert(u"LANGUAGE"_qs, u"en"_qs);
+    process.setProcessEnvironment(env);
+    process.start(QFile::decodeName(qgetenv("UC_CLI")), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), exitCode);
+    const QString text = QString::fromUtf8(process.readAllStandardOutput()) +
+                         QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(text.contains(mentions), qPrintable(text));
+    for (const QChar c : text) {
+        QVERIFY2(c.script() != QChar::Script_Cyrillic, qPrintable(text));
     }
 }
 

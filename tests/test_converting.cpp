@@ -5,6 +5,7 @@
 #include "convert/Catalog.h"
 #include "convert/ConversionEngine.h"
 #include "convert/NumberText.h"
+#include "language/Language.h"
 #include "prefs/Preferences.h"
 #include "stored/StoredRounding.h"
 #include "support/Controls.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
 
@@ -87,6 +89,7 @@ private slots:
     void arrowKeysChooseTheUnit();
     void categoryClickClosesSettingsWithoutStoring();
     void byteToKilobyte();
+    void convertsUnderEnglishNames();
 
 private:
     template <typename T = QWidget> T* child(const QString& name) const {
@@ -745,6 +748,30 @@ void ConvertingTest::byteToKilobyte() {
     prefs::WritePreference(prefs::kRoundResult, u"0"_qs);
     pressConvert();
     QCOMPARE(result()->text(), Local(u"0,0009765625"_qs));
+}
+
+void ConvertingTest::convertsUnderEnglishNames() {
+    // The lists and the menu show the English names, and a unit chosen by its English
+    // caption converts as its stored name does.
+    closeFixture(false);
+    QVERIFY(language::Install(language::Language::English));
+    openFixture();
+    QCOMPARE(menuLabel(9)->property("text").toString(), u"Information"_qs);
+    clickCategory(9);
+    chooseUnit("From", 2);
+    chooseUnit("To", 3);
+    QCOMPARE(unit("From", 2)->text(), u"Byte"_qs);
+    QCOMPARE(unit("To", 3)->text(), u"Kibibyte"_qs);
+    QSignalSpy shown(window_.get(), &ui::frmMain::resultShown);
+    pressConvert();
+    const QString converted = result()->text();
+    // The result is spoken with the unit as the list shows it.
+    const QString spokenUnit = shown.isEmpty() ? QString() : shown.front().at(1).toString();
+    closeFixture(false);
+    QVERIFY(language::Install(language::Language::Russian));
+    openFixture();
+    QCOMPARE(converted, Local(u"0,001"_qs));
+    QCOMPARE(spokenUnit, u"Kibibyte"_qs);
 }
 
 QTEST_MAIN(ConvertingTest)

@@ -4,7 +4,9 @@
 
 #include "convert/Catalog.h"
 #include "convert/ConversionEngine.h"
+#include "convert/Names.h"
 #include "convert/NumberText.h"
+#include "language/Language.h"
 #include "prefs/Preferences.h"
 #include "stored/StoredRounding.h"
 #include "support/ExactRounding.h"
@@ -57,6 +59,10 @@ private slots:
     void temperatureState();
     void copyOfACategorySharesItsState();
     void dispatchComparesIdsExactly();
+    void everyNameFindsItsOwnUnit();
+    void foldsNamesButNotSymbols_data();
+    void displayNamesAreTheTablesEnglish();
+    void foldsNamesButNotSymbols();
     void storedRoundingPreference_data();
     void storedRoundingPreference();
 };
@@ -449,6 +455,104 @@ void EngineTest::roundingMatchesExactArithmetic() {
         check((random() & 1) != 0 ? -near : near);
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+}
+
+void EngineTest::everyNameFindsItsOwnUnit() {
+    // Within a category no name, English name or symbol may stand for two units, and no
+    // refused entry may be taken by another unit: each finds its own row.
+    for (const Category* category : MenuOrder()) {
+        QVERIFY(QStringView(category->english).size() > 0);
+        QCOMPARE(MatchCategory(category->id), category);
+        QCOMPARE(MatchCategory(category->menuCaption), category);
+        QCOMPARE(MatchCategory(category->english), category);
+        for (int row = 0; row < category->unitCount(); ++row) {
+            const UnitNaming& naming = category->unitNaming(row);
+            const QString where = QString::fromUtf16(category->id) + u' ' +
+                                  category->unitName(row).toString() + u": "_qs;
+            QVERIFY2(QStringView(naming.english).size() > 0, qPrintable(where));
+            QList<QStringView> taken{category->unitName(row), QStringView(naming.english)};
+            taken << NameEntries(naming.accepted) << NameEntries(naming.symbols);
+            for (const QStringView name : taken) {
+                const UnitMatch match = MatchUnit(*category, name);
+                QVERIFY2(match.kind == UnitMatch::Kind::Unit && match.row == row,
+                         qPrintable(where + name.toString()));
+            }
+            for (const QStringView name : NameEntries(naming.refused)) {
+                const UnitMatch match = MatchUnit(*category, name);
+                QVERIFY2(match.kind == UnitMatch::Kind::Refused && match.row == row,
+                         qPrintable(where + name.toString()));
+            }
+        }
+    }
+}
+
+void EngineTest::foldsNamesButNotSymbols_data() {
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unit"); // empty: no unit
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("case") << u"mtLenght"_qs << u"МЕТР"_qs << u"Метр"_qs << false;
+    QTest::newRow("ё") << u"mtTime"_qs << u"сутки звёздные"_qs << u"Сутки звездные"_qs << false;
+    QTest::newRow("Ё") << u"mtTime"_qs << u"ГОД ЗВЁЗДНЫЙ"_qs << u"Год звездный"_qs << false;
+    QTest::newRow("blanks") << u"mtPressure"_qs << u"\tметр\u00a0 водного   столба "_qs
+                            << u"Метр водного столба"_qs << false;
+    QTest::newRow("English, folded")
+        << u"mtSpeed"_qs << u"KILOMETRES  per hour"_qs << u"Километр в час"_qs << false;
+    QTest::newRow("symbol exact") << u"mtPressure"_qs << u"MPa"_qs << u"Мегапаскаль"_qs << false;
+    QTest::newRow("symbol, other case") << u"mtPressure"_qs << u"mPa"_qs << u""_qs << false;
+    QTest::newRow("symbol, blanks at the ends")
+        << u"mtPressure"_qs << u" kPa "_qs << u"Килопаскаль"_qs << false;
+    QTest::newRow("symbol, blank inside") << u"mtPressure"_qs << u"k Pa"_qs << u""_qs << false;
+    QTest::newRow("B") << u"mtInformation"_qs << u"B"_qs << u"Байт"_qs << false;
+    QTest::newRow("b") << u"mtInformation"_qs << u"b"_qs << u"Бит"_qs << false;
+    QTest::newRow("MB") << u"mtInformation"_qs << u"MB"_qs << u"Мегабайт"_qs << false;
+    QTest::newRow("kB") << u"mtInformation"_qs << u"kB"_qs << u"Килобайт"_qs << true;
+    QTest::newRow("mb") << u"mtInformation"_qs << u"mb"_qs << u""_qs << false;
+    QTest::newRow("min of time") << u"mtTime"_qs << u"min"_qs << u"Минута"_qs << false;
+    QTest::newRow("min of arc") << u"mtAngles"_qs << u"min"_qs << u"Минута"_qs << false;
+    QTest::newRow("mi") << u"mtLenght"_qs << u"mi"_qs << u"Миля сухопутная"_qs << true;
+    QTest::newRow("Mile, folded") << u"mtLenght"_qs << u"Mile"_qs << u"Миля сухопутная"_qs << true;
+    QTest::newRow("K") << u"mtTemperature"_qs << u"K"_qs << u"Кельвин"_qs << true;
+    QTest::newRow("kelvin by name")
+        << u"mtTemperature"_qs << u"kelvin"_qs << u"Кельвин"_qs << false;
+}
+
+void EngineTest::foldsNamesButNotSymbols() {
+    QFETCH(QString, category);
+    QFETCH(QString, text);
+    QFETCH(QString, unit);
+    QFETCH(bool, refused);
+    const Category* found = FindCategory(category);
+    QVERIFY(found != nullptr);
+    const UnitMatch match = MatchUnit(*found, text);
+    if (unit.isEmpty()) {
+        QVERIFY(!match.found());
+        return;
+    }
+    QVERIFY(match.found());
+    QCOMPARE(found->unitName(match.row), unit);
+    QCOMPARE(match.kind == UnitMatch::Kind::Refused, refused);
+}
+
+void EngineTest::displayNamesAreTheTablesEnglish() {
+    // The catalogue's English of every unit and category is the English name its table
+    // gives, which the command line takes; Russian shows the stored names.
+    using language::Language;
+    QVERIFY(language::Install(Language::English));
+    for (const Category* category : MenuOrder()) {
+        QCOMPARE(DisplayName(*category), QString::fromUtf16(category->english));
+        for (int row = 0; row < category->unitCount(); ++row) {
+            QCOMPARE(UnitDisplayName(*category, row),
+                     QString::fromUtf16(category->unitNaming(row).english));
+        }
+    }
+    QVERIFY(language::Install(Language::Russian));
+    for (const Category* category : MenuOrder()) {
+        QCOMPARE(DisplayName(*category), QString::fromUtf16(category->menuCaption));
+        for (int row = 0; row < category->unitCount(); ++row) {
+            QCOMPARE(UnitDisplayName(*category, row), category->unitName(row).toString());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(EngineTest)

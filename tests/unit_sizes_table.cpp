@@ -1,15 +1,17 @@
 // Not a test: prints the table "Unit sizes that differ from today's definitions" for the
-// README (markdown) or the manual pages (man), with the program's figures taken from the
-// unit tables. check_unit_sizes.sh compares the documents with its output.
-//   unit_sizes_table markdown|man
+// README (markdown) or the English and Russian manual pages (man, man-ru), with the program's
+// figures taken from the unit tables. check_unit_sizes.sh compares the documents with its output.
+//   unit_sizes_table markdown|man|man-ru
 // For the same test it also prints every unit of every table with its size (`sizes`:
 // category, unit and the size in the table's base unit, or a temperature scale's offset
-// and scale), and every unit the documents' table names (`listed`: category and unit),
-// one a line, fields separated by tabs.
+// and scale), every unit the documents' table names (`listed`: category and unit), and
+// every symbol the command line takes or refuses (`symbols`), one a line, fields
+// separated by tabs.
 // It fails when the tables no longer bear out a row: a unit that now agrees with today's
 // figure, or a unit named as following another that no longer does.
 
 #include "convert/Catalog.h"
+#include "convert/Names.h"
 
 #include <QString>
 #include <QStringList>
@@ -176,13 +178,45 @@ QString Number(double value) {
     return text.replace(u'.', u',');
 }
 
-QString Shown(const Row& row, double value) {
-    return QString::fromUtf8(row.shown).replace(QStringLiteral("{}"), Number(value));
+// The figure in the row's form; `point` writes a decimal point, as English pages do.
+QString Shown(const Row& row, double value, bool point) {
+    QString number = Number(value);
+    if (point) {
+        number.replace(u',', u'.');
+    }
+    return QString::fromUtf8(row.shown).replace(QStringLiteral("{}"), number);
+}
+
+// A unit's name as a document shows it: the stored name in Russian pages, the English
+// one in English pages, both in the README.
+QString Name(const char16_t* id, const char16_t* unit, QStringView format) {
+    int row = 0;
+    const Category* category = Table(id, unit, row);
+    if (category == nullptr || format == u"man-ru") {
+        return QString::fromUtf16(unit);
+    }
+    const QString english = QString::fromUtf16(category->unitNaming(row).english);
+    return format == u"man" ? english : QStringLiteral("%1 (%2)").arg(english, QStringView(unit));
+}
+
+// The usual symbols and names the command line refuses for the unit.
+QStringList Refused(const char16_t* id, const char16_t* unit) {
+    int row = 0;
+    const Category* category = Table(id, unit, row);
+    QStringList refused;
+    if (category != nullptr) {
+        for (const QStringView name : NameEntries(category->unitNaming(row).refused)) {
+            refused << name.toString();
+        }
+    }
+    return refused;
 }
 
 // Roff's own names for the signs that a terminal may lack.
 QString Roff(QString text) {
-    return text.replace(u"°"_qs, u"\\(de"_qs).replace(u"²"_qs, u"\\(S2"_qs);
+    return text.replace(u"°"_qs, u"\\(de"_qs)
+        .replace(u"²"_qs, u"\\(S2"_qs)
+        .replace(u"Å"_qs, u"\\(oA"_qs);
 }
 
 } // namespace
@@ -198,6 +232,24 @@ void PrintSizes() {
                             category->scales[row].scale);
             } else {
                 std::printf("%s\t%.17g\n", head.constData(), 1 / category->units[row].factor);
+            }
+        }
+    }
+}
+
+// Every symbol of every unit, and every usual name refused for a size that differs:
+// category, unit, the symbol or name, and "accepted" or "refused".
+void PrintSymbols() {
+    for (const Category* category : MenuOrder()) {
+        for (int row = 0; row < category->unitCount(); ++row) {
+            const QByteArray head =
+                QString::fromUtf16(category->id).toUtf8() + '\t' + category->unitName(row).toUtf8();
+            const UnitNaming& naming = category->unitNaming(row);
+            for (const QStringView symbol : NameEntries(naming.symbols)) {
+                std::printf("%s\t%s\taccepted\n", head.constData(), symbol.toUtf8().constData());
+            }
+            for (const QStringView name : NameEntries(naming.refused)) {
+                std::printf("%s\t%s\trefused\n", head.constData(), name.toUtf8().constData());
             }
         }
     }
@@ -226,36 +278,64 @@ int main(int argc, char* argv[]) {
         PrintListed();
         return 0;
     }
-    if (format != u"markdown" && format != u"man") {
-        std::fprintf(stderr, "usage: unit_sizes_table markdown|man|sizes|listed\n");
+    if (format == u"symbols") {
+        PrintSymbols();
+        return 0;
+    }
+    if (format != u"markdown" && format != u"man" && format != u"man-ru") {
+        std::fprintf(stderr, "usage: unit_sizes_table markdown|man|man-ru|sizes|listed|symbols\n");
         return 2;
     }
+    // The README shows both names; each manual page the names of its own language.
+    const bool russian = format == u"man-ru";
     QStringList lines;
     if (format == u"markdown") {
-        lines << u"| unit | size in this program | today's definition |"_qs << u"|---|---|---|"_qs;
+        lines << u"| unit | size in this program | today's definition | refused |"_qs
+              << u"|---|---|---|---|"_qs;
     }
     for (const Row& row : kRows) {
         const double program = ProgramFigure(row);
         if (!(std::fabs(program / row.today - 1) > kAgreement)) {
             Fail(QStringLiteral("%1 agrees with today's figure").arg(QStringView(row.unit)));
         }
-        QString today = Shown(row, row.today);
+        QString today = Shown(row, row.today, !russian && format != u"markdown");
         if (row.note != nullptr) {
-            today += QStringLiteral(", %1").arg(QString::fromUtf8(row.note));
+            today += russian ? QStringLiteral(", измерено")
+                             : QStringLiteral(", %1").arg(QString::fromUtf8(row.note));
         }
         QStringList followers;
+        QStringList refused = Refused(row.category, row.unit);
         for (const Follower& follower : row.followers) {
-            followers << QString::fromUtf16(follower.unit);
+            const char16_t* id = follower.category != nullptr ? follower.category : row.category;
+            followers << Name(id, follower.unit, format);
+            refused << Refused(id, follower.unit);
         }
-        const QString with = followers.isEmpty()
-                                 ? QString()
-                                 : QStringLiteral("; with it %1").arg(followers.join(u", "));
+        const QString name = Name(row.category, row.unit, format);
+        const QString shown = Shown(row, program, !russian && format != u"markdown");
         if (format == u"markdown") {
-            lines << QStringLiteral("| %1%2 | %3 | %4 |")
-                         .arg(QStringView(row.unit), with, Shown(row, program), today);
+            const QString with = followers.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral("; with it %1").arg(followers.join(u", "));
+            lines << QStringLiteral("| %1%2 | %3 | %4 | %5 |")
+                         .arg(name, with, shown, today, refused.join(u", "));
+        } else if (russian) {
+            const QString with = followers.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral("; с ней %1").arg(followers.join(u", "));
+            const QString notTaken =
+                refused.isEmpty() ? QString()
+                                  : QStringLiteral(" Не принимаются: %1.").arg(refused.join(u", "));
+            lines << u".TP"_qs << QStringLiteral(".B %1").arg(name)
+                  << Roff(QStringLiteral("%1 (сегодня %2)%3.%4").arg(shown, today, with, notTaken));
         } else {
-            lines << u".TP"_qs << QStringLiteral(".B %1").arg(QStringView(row.unit))
-                  << Roff(QStringLiteral("%1 (today %2)%3.").arg(Shown(row, program), today, with));
+            const QString with = followers.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral("; with it %1").arg(followers.join(u", "));
+            const QString notTaken =
+                refused.isEmpty() ? QString()
+                                  : QStringLiteral(" Not accepted: %1.").arg(refused.join(u", "));
+            lines << u".TP"_qs << QStringLiteral(".B %1").arg(name)
+                  << Roff(QStringLiteral("%1 (today %2)%3.%4").arg(shown, today, with, notTaken));
         }
     }
     if (g_failed) {

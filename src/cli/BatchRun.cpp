@@ -1,6 +1,7 @@
 #include "BatchRun_p.h"
 
 #include "Output_p.h"
+#include "Text_p.h"
 
 #include "cli/BatchConverter.h"
 #include "cli/CommandLine.h"
@@ -72,8 +73,9 @@ int RunBatch(const convert::RoundingPreference& rounding) {
             if (!flush()) {
                 return kExitWriteFailed;
             }
-            Print(stderr, QStringLiteral("Ошибка чтения стандартного ввода: ") +
-                              QString::fromLocal8Bit(std::strerror(readError)) + QLatin1Char('\n'));
+            Print(stderr, Text::tr("Ошибка чтения стандартного ввода: %1")
+                                  .arg(QString::fromLocal8Bit(std::strerror(readError))) +
+                              QLatin1Char('\n'));
             return kExitReadFailed;
         }
         if (n == 0) {

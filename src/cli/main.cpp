@@ -1,11 +1,22 @@
 #include "cli/CommandLine.h"
+#include "language/Language.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 int main(int argc, char* argv[]) {
-    // No application object: the converter needs no event loop, and starts faster
-    // without one.
+    // The converter needs no event loop and starts faster without an application object:
+    // one is made only to hold a translation, which Russian, the sources' language, never
+    // needs.
+    std::optional<QCoreApplication> application;
+    const uc::language::Language language = uc::language::Choose();
+    if (language != uc::language::Language::Russian) {
+        application.emplace(argc, argv);
+        uc::language::Install(language);
+    }
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);

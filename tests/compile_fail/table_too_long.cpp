@@ -17,5 +17,5 @@ static_assert(std::size(kTooMany) == kMaxUnitsPerCategory + 1);
 } // namespace
 
 constinit const Category kTooLong =
-    FactorCategory(u"mtTooLong", u"Слишком длинная", kTooMany, Dispatch::Length);
+    FactorCategory(u"mtTooLong", u"Слишком длинная", u"Too long", u"", kTooMany, Dispatch::Length);
 } // namespace uc::convert::categories

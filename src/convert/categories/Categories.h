@@ -4,6 +4,14 @@
 
 #include <cstddef>
 
+// A stored name, marked for translation: scripts/update-translations.sh has lupdate read
+// UC_NAME as QT_TRANSLATE_NOOP3 (context, name, the unit's category id, which tells apart
+// the minute of time from the minute of arc) and UC_CATEGORY as QT_TRANSLATE_NOOP, so
+// every name is an entry of the catalogue; the compiler sees the name's UTF-16 literal.
+// The contexts are those of DisplayName (convert/Names.h).
+#define UC_NAME(context, name, category) u"" name
+#define UC_CATEGORY(context, name) u"" name
+
 // One definition per category, each in a file of its own.
 namespace uc::convert::categories {
 
@@ -31,17 +39,19 @@ static_assert(static_cast<int>(Dispatch::Count) == kCategoryCount);
 // unit lists' slots does not compile: every row must have a slot to fill.
 template <std::size_t N>
 consteval Category FactorCategory(const char16_t* id, const char16_t* menuCaption,
+                                  const char16_t* english, const char16_t* accepted,
                                   const Unit (&units)[N], Dispatch place) {
     static_assert(N <= kMaxUnitsPerCategory, "more units than a category has slots");
-    return Category{id, menuCaption, units, {}, static_cast<int>(place)};
+    return Category{id, menuCaption, units, {}, static_cast<int>(place), english, accepted};
 }
 
 // A temperature category over the scales `scales`; the same bound holds.
 template <std::size_t N>
 consteval Category ScaleCategory(const char16_t* id, const char16_t* menuCaption,
+                                 const char16_t* english, const char16_t* accepted,
                                  const TemperatureScale (&scales)[N], Dispatch place) {
     static_assert(N <= kMaxUnitsPerCategory, "more scales than a category has slots");
-    return Category{id, menuCaption, {}, scales, static_cast<int>(place)};
+    return Category{id, menuCaption, {}, scales, static_cast<int>(place), english, accepted};
 }
 
 extern const Category kLength;

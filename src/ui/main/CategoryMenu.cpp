@@ -7,6 +7,7 @@
 #include "ui/main/Twips.h"
 
 #include "convert/Catalog.h"
+#include "convert/Names.h"
 
 #include <QFont>
 #include <QPalette>
@@ -59,7 +60,7 @@ CategoryMenu::CategoryMenu(QWidget* window) : QObject(window) {
 
     const auto& categories = convert::MenuOrder();
     for (int row = 0; row < convert::kCategoryCount; ++row) {
-        auto* label = new MenuLabel(QString::fromUtf16(categories[row]->menuCaption), window);
+        auto* label = new MenuLabel(convert::DisplayName(*categories[row]), window);
         label->setObjectName(QStringLiteral("lblMenu%1").arg(row + 1, 2, 10, QLatin1Char('0')));
         label->setGeometry(TwipsRect(kLabelLeft, kFirstLabelTop + kPitch * row, 1815, 255));
         label->setFont(font);

@@ -18,6 +18,7 @@
 #include "ui/main/WhiteSurface.h"
 
 #include "convert/Catalog.h"
+#include "convert/Names.h"
 #include "convert/NumberText.h"
 #include "platform/FixedBorder.h"
 #include "platform/MessageBoxes.h"
@@ -156,12 +157,35 @@ void frmMain::SetKeyboardOrder() {
     }
 }
 
+QString frmMain::StoredUnitName(const QString& caption) const {
+    // The lists show the names in the user's language; the engine looks units up by the
+    // stored names, whatever the language.
+    if (const convert::Category* category = convert::FindCategory(CurrentCategory)) {
+        for (int row = 0; row < category->unitCount(); ++row) {
+            if (convert::UnitDisplayName(*category, row) == caption) {
+                return category->unitName(row).toString();
+            }
+        }
+    }
+    return caption;
+}
+
+QString frmMain::UnitCaption(const QString& stored) const {
+    if (const convert::Category* category = convert::FindCategory(CurrentCategory)) {
+        const int row = category->findUnit(stored);
+        if (row >= 0) {
+            return convert::UnitDisplayName(*category, row);
+        }
+    }
+    return stored;
+}
+
 void frmMain::ConnectHandlers() {
     connect(menu_, &CategoryMenu::categoryClicked, this, &frmMain::MenuLabelClick);
     connect(picConvert_->fromList(), &UnitList::unitChosen, this,
-            [this](const QString& caption) { FromUnit = caption; });
+            [this](const QString& caption) { FromUnit = StoredUnitName(caption); });
     connect(picConvert_->toList(), &UnitList::unitChosen, this,
-            [this](const QString& caption) { ToUnit = caption; });
+            [this](const QString& caption) { ToUnit = StoredUnitName(caption); });
     connect(txtFrom_, &QLineEdit::textChanged, this, &frmMain::QuantityChange);
     connect(cmdConvert_, &QPushButton::clicked, this, &frmMain::ConvertClick);
     connect(toolbar_, &Toolbar::settingsClicked, this, &frmMain::OpenSettingsPanel);
@@ -317,7 +341,7 @@ void frmMain::SelectCategory(const QString& id) {
     std::array<QString, kUnitSlots> captions;
     std::array<bool, kUnitSlots> visible{};
     for (int row = 0; row < category->unitCount(); ++row) {
-        captions[row] = category->unitName(row).toString();
+        captions[row] = convert::UnitDisplayName(*category, row);
         visible[row] = true;
     }
     SetUnitCaptions(captions);
@@ -379,7 +403,7 @@ void frmMain::RunConversion(bool asked) {
         const bool changed = txtTo_->text() != *result;
         ShowResult(*result);
         if (changed || asked) {
-            emit resultShown(*result, ToUnit);
+            emit resultShown(*result, UnitCaption(ToUnit));
         }
     }
 }

@@ -77,6 +77,10 @@ private:
     void BuildVersionLabel();
     void SetKeyboardOrder();
     void ConnectHandlers();
+    // The stored name of the current category's unit whose list caption is `caption`.
+    QString StoredUnitName(const QString& caption) const;
+    // The list caption of the current category's unit stored as `stored`.
+    QString UnitCaption(const QString& stored) const;
 
     void ShowConverterPanel(bool shown);
     std::optional<AppError> ApplyPosition(const StoredPreferences& stored);

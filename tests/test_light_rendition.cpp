@@ -56,6 +56,9 @@ qsizetype DifferingPixels(const QImage& a, const QImage& b) {
 class TestLightRendition : public QObject, public test::MainWindowFixture {
     Q_OBJECT
 
+    // The palette the tests start with, Qt's own light one.
+    QPalette light_;
+
 private:
     QImage Shot(const QString& view) {
         QApplication::processEvents();
@@ -89,13 +92,11 @@ private:
     }
 
 private slots:
-    void init() {
-        QApplication::setPalette(QPalette());
-        openFixture();
-    }
+    void initTestCase() { light_ = QApplication::palette(); }
+    void init() { openFixture(); }
     void cleanup() {
         closeFixture(true);
-        QApplication::setPalette(QPalette());
+        QApplication::setPalette(light_);
     }
 
     void sameAsBefore_data() {
@@ -115,10 +116,9 @@ private slots:
     // A desktop that turns dark at sunset and light again in the morning.
     void backFromDark() {
         QFETCH(QString, view);
-        const QPalette light = QApplication::palette();
         QApplication::setPalette(DarkPalette());
         const QImage dark = Shot(view);
-        QApplication::setPalette(light);
+        QApplication::setPalette(light_);
         const QImage again = Shot(view);
         QVERIFY(DifferingPixels(dark, again) != 0);
         Check(view, again);

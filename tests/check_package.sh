@@ -90,7 +90,9 @@ metainfo=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' \
 [ "$metainfo" = "$homepage" ] || fail "the metadata's home page $metainfo is not $homepage"
 source=$(sed -n 's/^Source: //p' "$work/root/usr/share/doc/quillmore-unit-converter/copyright")
 [ "$source" = "$homepage" ] || fail "the copyright file's Source $source is not $homepage"
-strings -a -el "$work/root/usr/bin/unitconverter" | grep -qxF "$homepage" ||
+# grep reads all of strings' output (no -q): stopping at the first match would end
+# strings with SIGPIPE, which pipefail takes for a failure once the program is large.
+strings -a -el "$work/root/usr/bin/unitconverter" | grep -xF "$homepage" >/dev/null ||
   fail "the program does not open $homepage"
 echo "one home page: $homepage"
 
@@ -134,12 +136,12 @@ dpkg-deb -x "$sound" "$work/root"
 top=$(cd "$build" && pwd -P)
 for f in usr/bin/unitconverter usr/bin/unitconverter-cli; do
   objcopy --strip-debug "$work/root/$f" "$work/stripped"
-  if { strings -a "$work/stripped"; strings -a -el "$work/stripped"; } | grep -qF "$top"; then
+  if { strings -a "$work/stripped"; strings -a -el "$work/stripped"; } | grep -F "$top" >/dev/null; then
     fail "$f names the build tree $top"
   fi
 done
 plugin=$(cd "$work/root/usr/bin" && find .. -name 'libucwaveplayer.so')
 [ -n "$plugin" ] || fail "the sound plugin's package holds no plugin"
-strings -a -el "$work/root/usr/bin/unitconverter" | grep -qxF "/$(dirname "$plugin")" ||
+strings -a -el "$work/root/usr/bin/unitconverter" | grep -xF "/$(dirname "$plugin")" >/dev/null ||
   fail "unitconverter does not look for its plugin in $(dirname "$plugin")"
 echo "packaged unitconverter looks for its plugin in $(dirname "$plugin") only"

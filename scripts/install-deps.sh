@@ -15,6 +15,8 @@ packages=(
   # DejaVu Sans Condensed, the unit lists' face, comes with the extra set.
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool xclip imagemagick x11-utils
+  # The contrast test takes a dark palette from qt6ct's "darker" scheme.
+  qt6ct
   openbox dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
   # bench/keystroke_outside.py times keys from outside through XTest and XDamage.
   python3-xlib

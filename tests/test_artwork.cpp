@@ -43,7 +43,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<qreal>("ratio");
         for (qreal ratio : {1.0, 2.0}) {
-            for (const char* name : {"background", "marker-select", "marker-hover"}) {
+            for (const char* name :
+                 {"background", "marker-select", "marker-hover", "background-en", "background-dark",
+                  "background-dark-en", "hover-about-dark-en", "marker-select-dark"}) {
                 QTest::addRow("%s at %g", name, ratio) << QString::fromLatin1(name) << ratio;
             }
         }

@@ -4,6 +4,7 @@
 #include "HyperlinkLabel_p.h"
 #include "controls/hyperlink/PropertyBag.h"
 #include "controls/hyperlink/WavePlayer.h"
+#include "platform/Contrast.h"
 #include "platform/ShellOpen.h"
 #include "platform/Twips.h"
 
@@ -463,6 +464,20 @@ QFont Hyperlink::ContainerFont() const {
     return parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
 }
 
+ColorValue Hyperlink::ShownHoverColor() const {
+    // The default hover red reads on a light background only; on a dark one it is shown
+    // a shade lighter. A colour the form chose is shown as it is.
+    constexpr double kLeastTextContrast = 4.5;
+    if (hoverColor_ != kDefaultHoverColor || !platform::IsDarkPalette(palette())) {
+        return hoverColor_;
+    }
+    const QColor back = ToQColor(label_->BackColor(), palette());
+    const QColor wanted = ToQColor(hoverColor_, palette());
+    const QColor shown = platform::ReadableOn(wanted, back, kLeastTextContrast,
+                                              palette().color(QPalette::WindowText));
+    return shown == wanted ? hoverColor_ : FromQColor(shown);
+}
+
 ColorValue Hyperlink::ContainerForeColor() const {
     // A container that paints with the desktop's colours hands on the system colour,
     // so the link keeps following the theme.
@@ -491,7 +506,7 @@ void Hyperlink::OnLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
         label_->setCursor(HandCursor());
     }
     normalForeColor_ = label_->ForeColor();
-    label_->SetForeColor(hoverColor_);
+    label_->SetForeColor(ShownHoverColor());
     if (moUnderline_) {
         QFont font = label_->font();
         font.setUnderline(true);

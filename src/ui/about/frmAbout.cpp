@@ -1,7 +1,9 @@
 #include "ui/about/frmAbout.h"
 
+#include "controls/hyperlink/ColorValue.h"
 #include "controls/hyperlink/Hyperlink.h"
 #include "controls/hyperlink/PropertyBag.h"
+#include "platform/Contrast.h"
 #include "platform/DialogPlacement.h"
 #include "platform/FixedBorder.h"
 #include "platform/Twips.h"
@@ -164,7 +166,45 @@ frmAbout::frmAbout(QWidget* owner)
     auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
+    savedColours_ = {{mailLink_, mailLink_->ForeColor(), mailLink_->HoverColor()},
+                     {homePageLink_, homePageLink_->ForeColor(), homePageLink_->HoverColor()}};
+    KeepLinksReadable();
+
     Form_Load();
+}
+
+void frmAbout::KeepLinksReadable() {
+    // The links' saved colours were chosen for a light window; on a dark one the dark
+    // red of the addresses would all but vanish.
+    constexpr double kLeastTextContrast = 4.5;
+    const bool dark = platform::IsDarkPalette(palette());
+    for (const LinkColours& saved : savedColours_) {
+        hyperlink::Hyperlink* link = saved.link;
+        // The window's palette: the links may not have been told of a new one yet.
+        const QPalette& colours = palette();
+        const QColor back = hyperlink::ToQColor(link->BackColor(), colours);
+        const QColor text = colours.color(QPalette::WindowText);
+        const auto shown = [&](quint32 value) -> quint32 {
+            if (!dark) {
+                return value;
+            }
+            const QColor wanted = hyperlink::ToQColor(value, colours);
+            const QColor readable = platform::ReadableOn(wanted, back, kLeastTextContrast, text);
+            return readable == wanted ? value : hyperlink::FromQColor(readable);
+        };
+        link->SetForeColor(shown(saved.fore));
+        link->SetHoverColor(shown(saved.hover));
+    }
+}
+
+bool frmAbout::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // A new application palette arrives here (the main window passes it on), not as a
+    // change event.
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ThemeChange) {
+        KeepLinksReadable();
+    }
+    return handled;
 }
 
 void frmAbout::Form_Load() {

@@ -141,7 +141,24 @@ QPixmap PngArtwork(const QString& name, qreal devicePixelRatio) {
 
 } // namespace
 
-QPixmap LoadArtwork(const QString& name, qreal devicePixelRatio) {
+QString ArtworkName(const QString& name, Tone tone, ArtworkLanguage language) {
+    if (name.startsWith(u"icon-")) {
+        return name;
+    }
+    QString full = name;
+    if (tone == Tone::Dark) {
+        full += QStringLiteral("-dark");
+    }
+    const bool captioned = name == u"background" || name.startsWith(u"hover-");
+    if (captioned && language == ArtworkLanguage::English) {
+        full += QStringLiteral("-en");
+    }
+    return full;
+}
+
+QPixmap LoadArtwork(const QString& baseName, qreal devicePixelRatio, Tone tone,
+                    ArtworkLanguage language) {
+    const QString name = ArtworkName(baseName, tone, language);
     auto [raw, ratio] = ChooseRaw(name, devicePixelRatio);
     if (raw.pieces.empty()) {
         return PngArtwork(name, devicePixelRatio);
@@ -162,7 +179,9 @@ QPixmap LoadArtwork(const QString& name, qreal devicePixelRatio) {
     return RawPixmap(std::move(whole), ratio);
 }
 
-Backdrop LoadBackdrop(const QString& name, qreal devicePixelRatio) {
+Backdrop LoadBackdrop(const QString& baseName, qreal devicePixelRatio, Tone tone,
+                      ArtworkLanguage language) {
+    const QString name = ArtworkName(baseName, tone, language);
     Backdrop backdrop;
     auto [raw, ratio] = ChooseRaw(name, devicePixelRatio);
     if (raw.pieces.empty()) {

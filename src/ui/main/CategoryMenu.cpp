@@ -4,6 +4,7 @@
 #include "ui/main/FontFamilies.h"
 #include "ui/main/ImageArea.h"
 #include "ui/main/MenuLabel.h"
+#include "ui/main/Rendition.h"
 #include "ui/main/Twips.h"
 
 #include "convert/Catalog.h"
@@ -30,23 +31,26 @@ QFont MenuFont() {
     return font;
 }
 
-ImageArea* AddMarker(QWidget* window, const char* name, const QString& artwork, int top) {
+const QString kHoverMarker = QStringLiteral("marker-hover");
+const QString kSelectMarker = QStringLiteral("marker-select");
+
+ImageArea* AddMarker(QWidget* window, const char* name, const QString& artwork, int top,
+                     Tone tone) {
     auto* marker = new ImageArea(window);
     marker->setObjectName(QLatin1String(name));
     marker->setGeometry(TwipsRect(kMarkerLeft, top, 2115, 375));
-    marker->setPicture(LoadArtwork(artwork, window->devicePixelRatioF()));
+    marker->setPicture(LoadArtwork(artwork, window->devicePixelRatioF(), tone));
     marker->hide();
     return marker;
 }
 
 } // namespace
 
-CategoryMenu::CategoryMenu(QWidget* window) : QObject(window) {
+CategoryMenu::CategoryMenu(QWidget* window, Tone tone) : QObject(window), window_(window) {
     // Made back to front: the selected marker covers the hover marker, and every label
     // stands in front of both so that its caption stays readable on either.
-    imgMenuItemHover_ = AddMarker(window, "imgMenuItemHover", QStringLiteral("marker-hover"), 240);
-    imgMenuItemSelect_ =
-        AddMarker(window, "imgMenuItemSelect", QStringLiteral("marker-select"), 120);
+    imgMenuItemHover_ = AddMarker(window, "imgMenuItemHover", kHoverMarker, 240, tone);
+    imgMenuItemSelect_ = AddMarker(window, "imgMenuItemSelect", kSelectMarker, 120, tone);
 
     const QFont font = MenuFont();
     auto* heading = new QLabel(tr("Область величин:"), window);
@@ -54,9 +58,9 @@ CategoryMenu::CategoryMenu(QWidget* window) : QObject(window) {
     heading->setObjectName(QStringLiteral("lblMenuCaption"));
     heading->setGeometry(TwipsRect(360, 900, 2055, 255));
     heading->setFont(font);
-    QPalette palette = heading->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
-    heading->setPalette(palette);
+    // In the dark rendition the heading stands on the menu's header band, whose lightest
+    // colour is its top.
+    SetAccentColour(heading, QColor(0x40, 0x40, 0x40), QColor(0x2c, 0x36, 0x42));
 
     const auto& categories = convert::MenuOrder();
     for (int row = 0; row < convert::kCategoryCount; ++row) {
@@ -73,6 +77,12 @@ CategoryMenu::CategoryMenu(QWidget* window) : QObject(window) {
                 [this, row] { emit categoryClicked(CategoryId(row)); });
         labels_[row] = label;
     }
+}
+
+void CategoryMenu::SetTone(Tone tone) {
+    const qreal ratio = window_->devicePixelRatioF();
+    imgMenuItemHover_->setPicture(LoadArtwork(kHoverMarker, ratio, tone));
+    imgMenuItemSelect_->setPicture(LoadArtwork(kSelectMarker, ratio, tone));
 }
 
 int CategoryMenu::MarkerTop(int row) {

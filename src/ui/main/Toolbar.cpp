@@ -43,7 +43,8 @@ QString AuthorMailAddress() {
 
 } // namespace
 
-Toolbar::Toolbar(QWidget* window) : QObject(window), window_(window) {
+Toolbar::Toolbar(QWidget* window, Tone tone, ArtworkLanguage language)
+    : QObject(window), window_(window) {
     // In creation order, so that where two areas overlap by a pixel the later one is on
     // top and catches the pointer alone.
     const ButtonRow rows[kButtonCount] = {
@@ -65,7 +66,9 @@ Toolbar::Toolbar(QWidget* window) : QObject(window), window_(window) {
         area->setObjectName(QLatin1String(row.name));
         area->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
         area->setToolTip(tr(row.toolTip));
-        buttons_[index] = {area, LoadArtwork(QLatin1String(row.hoverArtwork), ratio)};
+        buttons_[index] = {area,
+                           LoadArtwork(QLatin1String(row.hoverArtwork), ratio, tone, language)};
+        hoverArtwork_[index] = row.hoverArtwork;
 
         connect(area, &ImageArea::mouseMoved, this, [this, index] { Highlight(index); });
         // The release comes before the click: the button is back to normal when its
@@ -74,6 +77,15 @@ Toolbar::Toolbar(QWidget* window) : QObject(window), window_(window) {
         connect(area, &ImageArea::clicked, this, row.click);
     }
     BuildResourcesMenu();
+}
+
+void Toolbar::SetRendition(Tone tone, ArtworkLanguage language) {
+    const qreal ratio = window_->devicePixelRatioF();
+    for (int index = 0; index < kButtonCount; ++index) {
+        buttons_[index].hover =
+            LoadArtwork(QLatin1String(hoverArtwork_[index]), ratio, tone, language);
+    }
+    ClearPictures();
 }
 
 void Toolbar::BuildResourcesMenu() {

@@ -3,6 +3,8 @@
 #include "ui/main/Twips.h"
 #include "ui/main/WhiteSurface.h"
 
+#include "platform/Contrast.h"
+
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPainter>
@@ -11,40 +13,14 @@
 #include <QStylePainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace uc::ui {
 
 namespace {
 
-// The relative luminance of a colour, as the web's accessibility guidelines reckon it.
-double Luminance(const QColor& colour) {
-    const auto linear = [](double value) {
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The selection colour, darkened where needed until it stands out from the background
-// by at least 3:1, the least a focus mark needs to be seen.
 QColor FocusMarkColour(const QPalette& palette, QPalette::ColorRole background) {
-    constexpr double kLeastContrast = 3.0;
-    const QColor behind = palette.color(background);
-    QColor mark = palette.color(QPalette::Highlight);
-    for (int step = 0; step < 16 && Contrast(mark, behind) < kLeastContrast; ++step) {
-        mark = mark.darker(125);
-    }
-    if (Contrast(mark, behind) < kLeastContrast) {
-        mark = palette.color(QPalette::WindowText);
-    }
-    return mark;
+    return platform::VisibleMark(palette.color(QPalette::Highlight), palette.color(background),
+                                 palette.color(QPalette::WindowText));
 }
 
 } // namespace

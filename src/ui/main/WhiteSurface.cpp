@@ -1,10 +1,13 @@
 #include "ui/main/WhiteSurface.h"
 
+#include "ui/main/Rendition.h"
+
 #include <QWidget>
 
 namespace uc::ui {
 
 void MakeWhite(QWidget* widget) {
+    widget->setProperty(kSurfaceProperty, true);
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::Button, Qt::white);

@@ -9,6 +9,7 @@
 #include "ui/main/QuantityKeyFilter.h"
 #include "ui/main/QuantityPaste.h"
 #include "ui/main/QuantityPasteRule.h"
+#include "ui/main/Rendition.h"
 #include "ui/main/RunConversion.h"
 #include "ui/main/SettingsPanel.h"
 #include "ui/main/StoredValues.h"
@@ -94,7 +95,9 @@ frmMain::frmMain(platform::MessageBoxes& boxes, std::function<void()> exitRoutin
     windowFont.setPixelSize(11);
     setFont(windowFont);
     setMouseTracking(true);
-    background_ = LoadBackdrop(QStringLiteral("background"), devicePixelRatioF());
+    // One look at the palette: a light one loads exactly what the window always loaded.
+    tone_ = ToneOf(QGuiApplication::palette());
+    background_ = LoadBackdrop(QStringLiteral("background"), devicePixelRatioF(), tone_, language_);
 
     // Back to front: the settings panel covers the Convert button, which stands in the
     // converter panel's quantity frame.
@@ -102,9 +105,14 @@ frmMain::frmMain(platform::MessageBoxes& boxes, std::function<void()> exitRoutin
     BuildConvertButton();
     picProgramSettings_ = new SettingsPanel(this);
     picProgramSettings_->hide();
-    toolbar_ = new Toolbar(this);
-    menu_ = new CategoryMenu(this);
+    toolbar_ = new Toolbar(this, tone_, language_);
+    menu_ = new CategoryMenu(this, tone_);
     BuildVersionLabel();
+    if (tone_ == Tone::Dark) {
+        recolouring_ = true;
+        ApplyTone(this, tone_, QGuiApplication::palette());
+        recolouring_ = false;
+    }
 
     txtFrom_ = picConvert_->quantityBox();
     txtTo_ = picConvert_->resultBox();
@@ -116,6 +124,9 @@ frmMain::frmMain(platform::MessageBoxes& boxes, std::function<void()> exitRoutin
     txtFrom_->installEventFilter(new QuantityPaste(keyRule, txtFrom_));
     txtFrom_->setValidator(new QuantityPasteRule(*keyRule, txtFrom_));
 
+    // A palette change while the window is open: every window takes the new palette,
+    // this one (through its own event) in the rendition the palette calls for.
+    connect(new PaletteWatcher(this), &PaletteWatcher::changed, this, &PaletteWatcher::TellWindows);
     SetKeyboardOrder();
     ConnectHandlers();
     AddKeyboardShortcuts(*this, *menu_, *toolbar_, *picProgramSettings_);
@@ -321,7 +332,7 @@ void frmMain::mouseMoveEvent(QMouseEvent* event) {
 
 void frmMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), SurfaceColour(tone_));
     background_.Paint(painter);
     if (!iconGiven_) {
         iconGiven_ = true;
@@ -329,6 +340,45 @@ void frmMain::paintEvent(QPaintEvent*) {
         // pixels are on the screen, they do not hold them up.
         QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
     }
+}
+
+bool frmMain::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // A new application palette arrives here (PaletteWatcher passes it on), not as a
+    // change event.
+    switch (event->type()) {
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::PaletteChange:
+    case QEvent::ThemeChange:
+        if (!recolouring_) {
+            FollowPalette();
+        }
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void frmMain::FollowPalette() {
+    const QPalette& palette = QGuiApplication::palette();
+    const Tone tone = ToneOf(palette);
+    // A light palette that stays light leaves the window as it is; a dark one is applied
+    // again, since its text colour may be another.
+    if (tone == tone_ && tone == Tone::Light) {
+        return;
+    }
+    recolouring_ = true;
+    if (tone != tone_) {
+        tone_ = tone;
+        background_ =
+            LoadBackdrop(QStringLiteral("background"), devicePixelRatioF(), tone_, language_);
+        toolbar_->SetRendition(tone_, language_);
+        menu_->SetTone(tone_);
+    }
+    ApplyTone(this, tone_, palette);
+    recolouring_ = false;
+    update();
 }
 
 void frmMain::SelectCategory(const QString& id) {

@@ -194,6 +194,8 @@ private:
     void ReportChange(const char* name);
     QFont ContainerFont() const;
     ColorValue ContainerForeColor() const;
+    // The colour the label takes while hovered.
+    ColorValue ShownHoverColor() const;
     ColorValue ContainerBackColor() const;
 
     void OnLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pos);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QDialog>
 #include <QString>
 
@@ -28,9 +30,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void Form_Load();
+    // Under a dark palette, gives each link a shade of its saved colours that stands out
+    // from its background; under a light one, the saved colours themselves.
+    void KeepLinksReadable();
 
     QLabel* picture_;
     QGroupBox* aboutFrame_;
@@ -43,6 +49,13 @@ private:
     QGroupBox* supportFrame_;
     QLabel* supportText_;
     QPushButton* okButton_;
+    // Each link's fore and hover colours as its saved properties give them.
+    struct LinkColours {
+        hyperlink::Hyperlink* link;
+        quint32 fore;
+        quint32 hover;
+    };
+    std::vector<LinkColours> savedColours_;
 };
 
 // Opens a new About window over `owner` and returns once the user has closed it.

@@ -11,19 +11,34 @@ class QPainter;
 
 namespace uc::ui {
 
+// The rendition the window is drawn in: its own light look, or the dark one for a dark
+// desktop palette.
+enum class Tone { Light, Dark };
+
+// The language of the captions drawn into the pictures (the toolbar's).
+enum class ArtworkLanguage { Russian, English };
+
+// The name of the picture `name` in a rendition and a language: "background-dark-en"
+// for the dark English background. Pictures without captions have no language, the
+// program icon no dark rendition either.
+QString ArtworkName(const QString& name, Tone tone, ArtworkLanguage language);
+
 // A picture of the program's artwork (":/artwork/<name>.png"), taken from its double-size
 // variant when the screen has more than one device pixel per pixel.
-QPixmap LoadArtwork(const QString& name, qreal devicePixelRatio);
+QPixmap LoadArtwork(const QString& name, qreal devicePixelRatio, Tone tone = Tone::Light,
+                    ArtworkLanguage language = ArtworkLanguage::Russian);
 
 // A picture of the artwork without transparency, kept without its white parts, for a
-// surface already filled with white: the same look in far less memory.
+// surface already filled with white: the same look in far less memory. The dark
+// rendition's pictures have no white parts and are kept whole.
 class Backdrop {
 public:
     // Paints the picture's top left corner at the painter's origin.
     void Paint(QPainter& painter) const;
 
 private:
-    friend Backdrop LoadBackdrop(const QString& name, qreal devicePixelRatio);
+    friend Backdrop LoadBackdrop(const QString& name, qreal devicePixelRatio, Tone tone,
+                                 ArtworkLanguage language);
 
     struct Piece {
         QPointF place;
@@ -33,7 +48,8 @@ private:
 };
 
 // The picture ":/artwork/<name>.png" as a backdrop, as LoadArtwork chooses its size.
-Backdrop LoadBackdrop(const QString& name, qreal devicePixelRatio);
+Backdrop LoadBackdrop(const QString& name, qreal devicePixelRatio, Tone tone = Tone::Light,
+                      ArtworkLanguage language = ArtworkLanguage::Russian);
 
 // The program icon in all its drawn sizes.
 QIcon ProgramIcon();

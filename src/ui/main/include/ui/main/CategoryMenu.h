@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/Category.h"
+#include "ui/main/Artwork.h"
 
 #include <QObject>
 #include <QPoint>
@@ -24,7 +25,11 @@ class CategoryMenu : public QObject {
     Q_OBJECT
 
 public:
-    explicit CategoryMenu(QWidget* window);
+    // The markers are drawn in `tone`.
+    explicit CategoryMenu(QWidget* window, Tone tone = Tone::Light);
+
+    // Draws the markers in `tone` from now on.
+    void SetTone(Tone tone);
 
     // Marker Top, in twips, of label `row` (0 for lblMenu01).
     static int MarkerTop(int row);
@@ -60,6 +65,8 @@ signals:
 
 private:
     void LabelMouseMove(int row);
+
+    QWidget* window_;
 
     QLabel* heading_;
     ImageArea* imgMenuItemHover_;

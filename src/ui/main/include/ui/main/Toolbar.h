@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/main/Artwork.h"
+
 #include <QObject>
 #include <QPixmap>
 
@@ -21,7 +23,13 @@ class Toolbar : public QObject {
     Q_OBJECT
 
 public:
-    explicit Toolbar(QWidget* window);
+    // The hover pictures are drawn in `tone`, with captions in `language`.
+    explicit Toolbar(QWidget* window, Tone tone = Tone::Light,
+                     ArtworkLanguage language = ArtworkLanguage::Russian);
+
+    // Shows the hover pictures drawn in `tone` and `language` from now on; every button
+    // is back to its normal look.
+    void SetRendition(Tone tone, ArtworkLanguage language);
 
     // Returns the three buttons to their normal look: settings, then Internet
     // resources, then About.
@@ -50,6 +58,7 @@ private:
 
     QWidget* window_;
     std::array<Button, kButtonCount> buttons_;
+    std::array<const char*, kButtonCount> hoverArtwork_{};
     QMenu* resourcesMenu_ = nullptr;
 };
 

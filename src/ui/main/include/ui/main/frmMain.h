@@ -71,6 +71,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildConvertButton();
@@ -83,6 +84,8 @@ private:
     QString UnitCaption(const QString& stored) const;
 
     void ShowConverterPanel(bool shown);
+    // Redraws the window in the rendition the application palette now calls for.
+    void FollowPalette();
     std::optional<AppError> ApplyPosition(const StoredPreferences& stored);
     // Where the outer corner of a window of the outer size `outer` (frame included)
     // goes to stand in the middle of the screen.
@@ -106,6 +109,11 @@ private:
     convert::ConversionEngine engine_;
     stored::StoredRounding rounding_;
     Backdrop background_;
+    // The rendition, chosen by the palette at start and again whenever it changes.
+    Tone tone_ = Tone::Light;
+    ArtworkLanguage language_ = ArtworkLanguage::Russian;
+    // Set while the window recolours itself, whose own palette changes then.
+    bool recolouring_ = false;
     bool iconGiven_ = false;
 
     // The load centred the window by its own size; the frame's is known at the show.

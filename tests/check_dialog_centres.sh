@@ -6,49 +6,14 @@
 set -euo pipefail
 program="$1"
 
-sandbox=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$sandbox"' EXIT
-mkdir -m 700 "$sandbox/config" "$sandbox/runtime"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-openbox --sm-disable >"$sandbox/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
-
-QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$sandbox/config" XDG_RUNTIME_DIR="$sandbox/runtime" \
-    "$program" &
-pids+=($!)
-
+. "$(dirname "$0")/lib/wm_session.sh"
+start_main_window "$program"
+main=$MAIN_WINDOW
 title='^Quillmore Unit Converter 3.5$'
-main=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -1 || true)
-[ -n "$main" ] || fail "the main window did not appear"
 
-root=$(xwininfo -root | awk '/Window id:/{print $4}')
-# The window manager's frame round a window: the child of the root window that holds it.
-outer() {
-    local window=$1 parent
-    while true; do
-        parent=$(xwininfo -tree -id "$window" | awk '/Parent window id:/{print $4}')
-        [ "$parent" = "$root" ] && break
-        window=$parent
-    done
-    echo "$window"
-}
 # Twice the centre of a window's frame: x y.
 centre2() {
-    xwininfo -id "$(outer "$1")" |
-        awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-             /^ *Width/{w=$NF} /^ *Height/{h=$NF} END{print 2 * x + w, 2 * y + h}'
+    frame_geometry "$1" | awk '{print 2 * $1 + $3, 2 * $2 + $4}'
 }
 sleep 0.5
 read -r mx my < <(centre2 "$main")
@@ -65,7 +30,7 @@ check_centred() {
     [ -n "$dialog" ] || fail "no $what"
     # Until the window manager has framed it.
     for _ in $(seq 50); do
-        [ "$(outer "$dialog" 2>/dev/null)" != "$dialog" ] && break
+        [ "$(outer_frame "$dialog" 2>/dev/null)" != "$dialog" ] && break
         sleep 0.1
     done
     sleep 0.3

@@ -4,6 +4,7 @@
 
 #include "convert/Catalog.h"
 #include "convert/ConversionEngine.h"
+#include "convert/Names.h"
 #include "convert/NumberText.h"
 #include "language/Language.h"
 #include "prefs/Preferences.h"
@@ -42,6 +43,12 @@ QString NoQuantity() {
 
 QString Local(QString text) {
     return text.replace(QLatin1Char(','), SystemDecimalSeparator());
+}
+
+// The name the store keeps for the unit in list slot `slot` (from 1) of the category shown:
+// the Russian one, whatever language the list shows.
+QString StoredNameAt(const QString& category, int slot) {
+    return convert::FindCategory(category)->unitName(slot - 1).toString();
 }
 
 const convert::Category& CategoryAt(int row) {
@@ -170,7 +177,7 @@ void ConvertingTest::categoryListsItsUnits() {
     QCOMPARE(window_->currentCategory(), QString::fromUtf16(category.id));
     for (int slot = 1; slot <= 20; ++slot) {
         const bool used = slot <= category.unitCount();
-        const QString caption = used ? category.unitName(slot - 1).toString() : QString();
+        const QString caption = used ? convert::UnitDisplayName(category, slot - 1) : QString();
         for (const char* list : {"From", "To"}) {
             QCOMPARE(unit(list, slot)->text(), caption);
             QCOMPARE(unit(list, slot)->isVisible(), used);
@@ -683,7 +690,8 @@ void ConvertingTest::wholeButtonChoosesTheUnit() {
     }
     QTest::mouseClick(button, Qt::LeftButton, {}, at);
     QVERIFY(button->isChecked());
-    QCOMPARE(list == u"From"_qs ? window_->fromUnit() : window_->toUnit(), button->text());
+    QCOMPARE(list == u"From"_qs ? window_->fromUnit() : window_->toUnit(),
+             StoredNameAt(window_->currentCategory(), slot));
 }
 
 void ConvertingTest::arrowKeysChooseTheUnit_data() {
@@ -718,7 +726,8 @@ void ConvertingTest::arrowKeysChooseTheUnit() {
     QRadioButton* target = unit(side, expected);
     QVERIFY(target->hasFocus());
     QVERIFY(target->isChecked());
-    QCOMPARE(list == u"From"_qs ? window_->fromUnit() : window_->toUnit(), target->text());
+    QCOMPARE(list == u"From"_qs ? window_->fromUnit() : window_->toUnit(),
+             StoredNameAt(window_->currentCategory(), expected));
 }
 
 void ConvertingTest::categoryClickClosesSettingsWithoutStoring() {

@@ -36,7 +36,7 @@ LAYERS = {
     "controls/hyperlink/sound": ["controls/hyperlink"],
     "controls/hyperlink/designer": ["controls/hyperlink", "language"],
     "ui/about": ["controls/hyperlink"],
-    "ui/main": ["stored", "ui/about"],
+    "ui/main": ["stored", "ui/about", "language"],
     "app": ["ui/main", "language"],
 }
 

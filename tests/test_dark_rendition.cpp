@@ -16,7 +16,7 @@
 #include <QTest>
 
 using namespace uc;
-using ui::ArtworkLanguage;
+using language::Language;
 using ui::Tone;
 
 namespace {
@@ -88,10 +88,10 @@ private slots:
     void artworkNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<Tone>("tone");
-        QTest::addColumn<ArtworkLanguage>("language");
+        QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("expected");
-        const auto ru = ArtworkLanguage::Russian;
-        const auto en = ArtworkLanguage::English;
+        const auto ru = Language::Russian;
+        const auto en = Language::English;
         QTest::newRow("light Russian") << "background" << Tone::Light << ru << "background";
         QTest::newRow("dark English") << "background" << Tone::Dark << en << "background-dark-en";
         QTest::newRow("hover English") << "hover-about" << Tone::Light << en << "hover-about-en";
@@ -102,7 +102,7 @@ private slots:
     void artworkNames() {
         QFETCH(QString, name);
         QFETCH(Tone, tone);
-        QFETCH(ArtworkLanguage, language);
+        QFETCH(Language, language);
         QFETCH(QString, expected);
         QCOMPARE(ui::ArtworkName(name, tone, language), expected);
     }
@@ -112,16 +112,16 @@ private slots:
     void everyRenditionLoads_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<Tone>("tone");
-        QTest::addColumn<ArtworkLanguage>("language");
+        QTest::addColumn<Language>("language");
         QTest::addColumn<qreal>("ratio");
         for (const char* name : {"background", "hover-internet-resources", "hover-settings",
                                  "hover-about", "marker-select", "marker-hover"}) {
             for (Tone tone : {Tone::Light, Tone::Dark}) {
-                for (ArtworkLanguage language :
-                     {ArtworkLanguage::Russian, ArtworkLanguage::English}) {
+                // Every language the program has must have its captions drawn.
+                for (Language language : language::Available()) {
                     for (qreal ratio : {1.0, 2.0}) {
                         QTest::addRow("%s %s %s at %g", name, tone == Tone::Dark ? "dark" : "light",
-                                      language == ArtworkLanguage::English ? "en" : "ru", ratio)
+                                      qPrintable(language.Code()), ratio)
                             << QString::fromLatin1(name) << tone << language << ratio;
                     }
                 }
@@ -131,8 +131,14 @@ private slots:
     void everyRenditionLoads() {
         QFETCH(QString, name);
         QFETCH(Tone, tone);
-        QFETCH(ArtworkLanguage, language);
+        QFETCH(Language, language);
         QFETCH(qreal, ratio);
+        const bool captioned = name == u"background" || name.startsWith(u"hover-");
+        if (captioned && language != Language::Russian) {
+            // Not the Russian captions that a language without its own falls back to.
+            QVERIFY2(ui::ArtworkName(name, tone, language).endsWith(u'-' + language.Code()),
+                     "the artwork script draws no captions in this language");
+        }
         const QPixmap picture = ui::LoadArtwork(name, ratio, tone, language);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.devicePixelRatio(), ratio);

@@ -26,8 +26,7 @@ QTranslator* InstallQtTranslations(const QLocale& locale) {
     // user put first.
     QLocale wanted(languages.front());
     if (const std::optional<language::Language> known = language::FirstKnown(locale)) {
-        wanted =
-            QLocale(*known == language::Language::English ? QLocale::English : QLocale::Russian);
+        wanted = QLocale(known->Id());
     }
     if (wanted.language() == QLocale::English || wanted.language() == QLocale::C) {
         return nullptr;

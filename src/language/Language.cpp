@@ -1,6 +1,8 @@
 #include "language/Language.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTranslator>
 
 #include <memory>
@@ -9,26 +11,9 @@ namespace uc::language {
 
 namespace {
 
-struct Catalogue {
-    Language language;
-    QLocale::Language qtLanguage;
-    // The compiled catalogue among the resources; empty for the sources' own language.
-    const char16_t* resource;
-};
-
-// The sources' language first: it needs no catalogue.
-constexpr Catalogue kCatalogues[] = {
-    {Language::Russian, QLocale::Russian, u""},
-    {Language::English, QLocale::English, u":/i18n/unitconverter_en.qm"},
-};
-
-const Catalogue& CatalogueOf(Language language) {
-    for (const Catalogue& catalogue : kCatalogues) {
-        if (catalogue.language == language) {
-            return catalogue;
-        }
-    }
-    return kCatalogues[0];
+// Where lrelease's output of resources/translations/unitconverter_<code>.ts is built in.
+QString CataloguePath(Language language) {
+    return QStringLiteral(":/i18n/unitconverter_") + language.Code() + QStringLiteral(".qm");
 }
 
 Language g_current = Language::Russian;
@@ -45,15 +30,38 @@ void RemoveInstalled() {
 
 } // namespace
 
+QString Language::Code() const {
+    return QLocale::languageToCode(id_);
+}
+
+bool Has(Language language) {
+    // A look in the resource tree compiled into the program; nothing is read from disk.
+    return language == Language::Russian ||
+           (language.Id() != QLocale::C && QFile::exists(CataloguePath(language)));
+}
+
+QList<Language> Available() {
+    QList<Language> languages{Language::Russian};
+    const QString prefix = QStringLiteral("unitconverter_");
+    const QStringList catalogues =
+        QDir(QStringLiteral(":/i18n")).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files);
+    for (const QString& file : catalogues) {
+        const QString code = file.mid(prefix.size()).chopped(3);
+        const Language language(QLocale::codeToLanguage(code));
+        if (language.Id() != QLocale::AnyLanguage && language != Language::Russian) {
+            languages << language;
+        }
+    }
+    return languages;
+}
+
 std::optional<Language> FirstKnown(const QLocale& locale) {
     const QStringList languages = locale.uiLanguages();
     for (const QString& name : languages) {
         // "C" and names Qt does not know both come out as QLocale::C and match nothing.
-        const QLocale::Language wanted = QLocale(name).language();
-        for (const Catalogue& catalogue : kCatalogues) {
-            if (catalogue.qtLanguage == wanted) {
-                return catalogue.language;
-            }
+        const Language wanted(QLocale(name).language());
+        if (Has(wanted)) {
+            return wanted;
         }
     }
     return std::nullopt;
@@ -67,15 +75,14 @@ bool Install(Language language) {
     if (QCoreApplication::instance() == nullptr) {
         return false;
     }
-    const Catalogue& catalogue = CatalogueOf(language);
-    const QString resource = QString::fromUtf16(catalogue.resource);
-    if (resource.isEmpty()) {
+    if (language == Language::Russian) {
         RemoveInstalled();
         g_current = language;
         return true;
     }
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(resource) || !QCoreApplication::installTranslator(translator.get())) {
+    if (!translator->load(CataloguePath(language)) ||
+        !QCoreApplication::installTranslator(translator.get())) {
         return false;
     }
     // The new one is in place before the old goes, so no text falls back in between.

@@ -141,7 +141,7 @@ QPixmap PngArtwork(const QString& name, qreal devicePixelRatio) {
 
 } // namespace
 
-QString ArtworkName(const QString& name, Tone tone, ArtworkLanguage language) {
+QString ArtworkName(const QString& name, Tone tone, language::Language language) {
     if (name.startsWith(u"icon-")) {
         return name;
     }
@@ -150,14 +150,18 @@ QString ArtworkName(const QString& name, Tone tone, ArtworkLanguage language) {
         full += QStringLiteral("-dark");
     }
     const bool captioned = name == u"background" || name.startsWith(u"hover-");
-    if (captioned && language == ArtworkLanguage::English) {
-        full += QStringLiteral("-en");
+    if (captioned && language != language::Language::Russian) {
+        const QString translated = full + u'-' + language.Code();
+        if (QResource(QStringLiteral(":/artwork/") + translated + QStringLiteral(".png"))
+                .isValid()) {
+            return translated;
+        }
     }
     return full;
 }
 
 QPixmap LoadArtwork(const QString& baseName, qreal devicePixelRatio, Tone tone,
-                    ArtworkLanguage language) {
+                    language::Language language) {
     const QString name = ArtworkName(baseName, tone, language);
     auto [raw, ratio] = ChooseRaw(name, devicePixelRatio);
     if (raw.pieces.empty()) {
@@ -180,7 +184,7 @@ QPixmap LoadArtwork(const QString& baseName, qreal devicePixelRatio, Tone tone,
 }
 
 Backdrop LoadBackdrop(const QString& baseName, qreal devicePixelRatio, Tone tone,
-                      ArtworkLanguage language) {
+                      language::Language language) {
     const QString name = ArtworkName(baseName, tone, language);
     Backdrop backdrop;
     auto [raw, ratio] = ChooseRaw(name, devicePixelRatio);

@@ -43,7 +43,7 @@ QString AuthorMailAddress() {
 
 } // namespace
 
-Toolbar::Toolbar(QWidget* window, Tone tone, ArtworkLanguage language)
+Toolbar::Toolbar(QWidget* window, Tone tone, language::Language language)
     : QObject(window), window_(window) {
     // In creation order, so that where two areas overlap by a pixel the later one is on
     // top and catches the pointer alone.
@@ -79,7 +79,7 @@ Toolbar::Toolbar(QWidget* window, Tone tone, ArtworkLanguage language)
     BuildResourcesMenu();
 }
 
-void Toolbar::SetRendition(Tone tone, ArtworkLanguage language) {
+void Toolbar::SetRendition(Tone tone, language::Language language) {
     const qreal ratio = window_->devicePixelRatioF();
     for (int index = 0; index < kButtonCount; ++index) {
         buttons_[index].hover =

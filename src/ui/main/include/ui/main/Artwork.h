@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QString>
 
+#include "language/Language.h"
+
 #include <vector>
 
 class QPainter;
@@ -15,18 +17,16 @@ namespace uc::ui {
 // desktop palette.
 enum class Tone { Light, Dark };
 
-// The language of the captions drawn into the pictures (the toolbar's).
-enum class ArtworkLanguage { Russian, English };
-
 // The name of the picture `name` in a rendition and a language: "background-dark-en"
-// for the dark English background. Pictures without captions have no language, the
-// program icon no dark rendition either.
-QString ArtworkName(const QString& name, Tone tone, ArtworkLanguage language);
+// for the dark English background, the language's code naming its captions. Pictures
+// without captions have no language, the program icon no dark rendition either; a
+// language whose captions were never drawn gets the Russian ones.
+QString ArtworkName(const QString& name, Tone tone, language::Language language);
 
 // A picture of the program's artwork (":/artwork/<name>.png"), taken from its double-size
 // variant when the screen has more than one device pixel per pixel.
 QPixmap LoadArtwork(const QString& name, qreal devicePixelRatio, Tone tone = Tone::Light,
-                    ArtworkLanguage language = ArtworkLanguage::Russian);
+                    language::Language language = language::Language::Russian);
 
 // A picture of the artwork without transparency, kept without its white parts, for a
 // surface already filled with white: the same look in far less memory. The dark
@@ -38,7 +38,7 @@ public:
 
 private:
     friend Backdrop LoadBackdrop(const QString& name, qreal devicePixelRatio, Tone tone,
-                                 ArtworkLanguage language);
+                                 language::Language language);
 
     struct Piece {
         QPointF place;
@@ -49,7 +49,7 @@ private:
 
 // The picture ":/artwork/<name>.png" as a backdrop, as LoadArtwork chooses its size.
 Backdrop LoadBackdrop(const QString& name, qreal devicePixelRatio, Tone tone = Tone::Light,
-                      ArtworkLanguage language = ArtworkLanguage::Russian);
+                      language::Language language = language::Language::Russian);
 
 // The program icon in all its drawn sizes.
 QIcon ProgramIcon();

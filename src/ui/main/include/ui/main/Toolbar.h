@@ -25,11 +25,11 @@ class Toolbar : public QObject {
 public:
     // The hover pictures are drawn in `tone`, with captions in `language`.
     explicit Toolbar(QWidget* window, Tone tone = Tone::Light,
-                     ArtworkLanguage language = ArtworkLanguage::Russian);
+                     language::Language language = language::Language::Russian);
 
     // Shows the hover pictures drawn in `tone` and `language` from now on; every button
     // is back to its normal look.
-    void SetRendition(Tone tone, ArtworkLanguage language);
+    void SetRendition(Tone tone, language::Language language);
 
     // Returns the three buttons to their normal look: settings, then Internet
     // resources, then About.

@@ -111,7 +111,8 @@ private:
     Backdrop background_;
     // The rendition, chosen by the palette at start and again whenever it changes.
     Tone tone_ = Tone::Light;
-    ArtworkLanguage language_ = ArtworkLanguage::Russian;
+    // The language of the toolbar's captions: the one the texts were installed in.
+    language::Language language_ = language::Current();
     // Set while the window recolours itself, whose own palette changes then.
     bool recolouring_ = false;
     bool iconGiven_ = false;

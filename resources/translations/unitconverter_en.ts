@@ -105,8 +105,8 @@ decimals as the stored setting RoundResult says (temperatures are never rounded)
 As in the window, a full stop or a comma separates the decimals of the quantity.
 
 Units are named in English or Russian, by name (foot, feet, square metre) or by
-symbol (ft, km/h, MPa, KiB). Case, the number of blanks and yo written as ye do not matter in
-names; they do in symbols. Quote a name of several words:
+symbol (ft, km/h, MPa, KiB). Case, the number of blanks and yo written as ye do
+not matter in names; they do in symbols. Quote a name of several words:
   unitconverter-cli 3 &apos;square feet&apos; &apos;square metre&apos;
 
   --round, --no-round  round, or do not round, whatever is stored

@@ -5,6 +5,7 @@
 #include "controls/hyperlink/ColorValue.h"
 #include "controls/hyperlink/Hyperlink.h"
 #include "platform/Contrast.h"
+#include "support/DarkPalette.h"
 #include "support/MainWindowFixture.h"
 #include "ui/about/frmAbout.h"
 #include "ui/main/Artwork.h"
@@ -20,17 +21,6 @@ using language::Language;
 using ui::Tone;
 
 namespace {
-
-// qt6ct's "darker" scheme, the colours that matter here.
-QPalette DarkerPalette() {
-    QPalette dark(QColor(0x42, 0x42, 0x45), QColor(0x22, 0x20, 0x20));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(0x3d, 0x3d, 0x3d));
-    dark.setColor(QPalette::Highlight, QColor(0x12, 0x60, 0x8a));
-    return dark;
-}
 
 // A high-contrast palette: white on black.
 QPalette WhiteOnBlack() {
@@ -190,7 +180,7 @@ private slots:
     }
     void hyperlinkHoverColour() {
         QFETCH(bool, formColour);
-        QApplication::setPalette(DarkerPalette());
+        QApplication::setPalette(test::DarkerPalette());
         QWidget form;
         auto* link = new hyperlink::Hyperlink(&form);
         // As for a link newly placed on a form.
@@ -221,7 +211,7 @@ private slots:
         QVERIFY(link != nullptr);
         QCOMPARE(link->ForeColor(), hyperlink::RgbColor(136, 0, 0));
         const hyperlink::ColorValue savedHover = link->HoverColor();
-        for (const QPalette& palette : {DarkerPalette(), WhiteOnBlack()}) {
+        for (const QPalette& palette : {test::DarkerPalette(), WhiteOnBlack()}) {
             QApplication::setPalette(palette);
             // As the main window passes a new palette on.
             ui::PaletteWatcher::TellWindows();
@@ -241,7 +231,7 @@ private slots:
     // the text follow at once, with no restart.
     void followsPaletteWhileRunning_data() {
         QTest::addColumn<QPalette>("palette");
-        QTest::newRow("darker") << DarkerPalette();
+        QTest::newRow("darker") << test::DarkerPalette();
         QTest::newRow("white on black") << WhiteOnBlack();
     }
     void followsPaletteWhileRunning() {
@@ -274,7 +264,7 @@ private slots:
 
     // Started under a dark palette, the window is dark from its first paint.
     void startsDark() {
-        QApplication::setPalette(DarkerPalette());
+        QApplication::setPalette(test::DarkerPalette());
         openFixture();
         const QImage shot = window_->grab().toImage();
         QCOMPARE(Colour(shot, {90, 420}), ui::SurfaceColour(Tone::Dark));

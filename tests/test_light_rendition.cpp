@@ -6,6 +6,7 @@
 // The pictures are offscreen renderings, which depend only on this machine image's fonts.
 // UC_WRITE_LIGHT_REFERENCE=<folder> writes them afresh instead of comparing.
 
+#include "support/DarkPalette.h"
 #include "support/MainWindowFixture.h"
 #include "ui/about/frmAbout.h"
 
@@ -23,16 +24,6 @@ QImage Comparable(const QImage& image) {
     QImage comparable = image.convertToFormat(QImage::Format_RGB32);
     comparable.setDevicePixelRatio(1.0);
     return comparable;
-}
-
-// A dark palette as a desktop would hand it over.
-QPalette DarkPalette() {
-    QPalette dark(QColor(0x30, 0x2f, 0x2e), QColor(0x22, 0x20, 0x20));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(0x3d, 0x3d, 0x3d));
-    return dark;
 }
 
 // The number of pixels that differ, or -1 when the sizes do.
@@ -116,7 +107,7 @@ private slots:
     // A desktop that turns dark at sunset and light again in the morning.
     void backFromDark() {
         QFETCH(QString, view);
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(test::DarkerPalette());
         const QImage dark = Shot(view);
         QApplication::setPalette(light_);
         const QImage again = Shot(view);

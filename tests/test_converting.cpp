@@ -51,6 +51,14 @@ QString StoredNameAt(const QString& category, int slot) {
     return convert::FindCategory(category)->unitName(slot - 1).toString();
 }
 
+// The context menu a right click opens on `widget`, or null when none opened.
+QMenu* OpenContextMenu(QWidget* widget) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
 const convert::Category& CategoryAt(int row) {
     return *convert::MenuOrder()[row];
 }
@@ -322,10 +330,7 @@ void ConvertingTest::pasteKeepsTheTypingRule() {
     QGuiApplication::clipboard()->setText(clipboard);
 
     if (menu) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                quantity()->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(quantity(), &event);
-        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* popup = OpenContextMenu(quantity());
         QVERIFY(popup != nullptr);
         QAction* paste = nullptr;
         for (QAction* action : popup->actions()) {
@@ -379,10 +384,7 @@ void ConvertingTest::contextMenuShowsWorkingShortcuts() {
     clearQuantity();
     type(u"12"_qs);
     quantity()->selectAll();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            quantity()->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(quantity(), &event);
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* popup = OpenContextMenu(quantity());
     QVERIFY(popup != nullptr);
     const QList<QAction*> actions = popup->actions();
     popup->close();

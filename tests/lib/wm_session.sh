@@ -15,13 +15,20 @@ fail() {
     exit 1
 }
 
-openbox --sm-disable >"$WM_SANDBOX/openbox.log" 2>&1 &
-WM_PIDS+=($!)
-for _ in $(seq 50); do
+# Started again should it find the display not ready yet, and given half a minute: on a
+# loaded machine (a parallel test run) five seconds were seen not to be enough.
+wm=""
+for _ in $(seq 300); do
+    if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
+        openbox --sm-disable >>"$WM_SANDBOX/openbox.log" 2>&1 &
+        wm=$!
+        WM_PIDS+=("$wm")
+    fi
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+    fail "openbox did not start: $(cat "$WM_SANDBOX/openbox.log")"
 WM_ROOT=$(xwininfo -root | awk '/Window id:/{print $4}')
 
 # Starts the program ($1) with nothing stored; sets MAIN_WINDOW to its main window's id

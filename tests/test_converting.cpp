@@ -17,6 +17,7 @@
 #include "ui/main/RunConversion.h"
 #include "ui/main/frmMain.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
+#include <QToolTip>
 
 using namespace uc;
 
@@ -49,6 +51,19 @@ QString Local(QString text) {
 // the Russian one, whatever language the list shows.
 QString StoredNameAt(const QString& category, int slot) {
     return convert::FindCategory(category)->unitName(slot - 1).toString();
+}
+
+// The tool tip that resting the mouse on `widget` shows, empty when none shows.
+QString HoverTip(QWidget* widget) {
+    // A tip fades out rather than going at once; the one from before must be gone.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) {
+        return u"(an earlier tip would not go)"_qs;
+    }
+    const QPoint at = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 // The context menu a right click opens on `widget`, or null when none opened.
@@ -440,13 +455,18 @@ void ConvertingTest::resultShowsItsMagnitude() {
     const int end = start + metrics.horizontalAdvance(text);
     QVERIFY2(end <= box->contentsRect().right() + 2,
              qPrintable(u"the text ends at x=%1 in a box %2 wide"_qs.arg(end).arg(box->width())));
-    QCOMPARE(box->toolTip(), text);
+    QCOMPARE(HoverTip(box), text);
+    // A screen reader reads the value from the box itself; Qt would also offer a tool tip
+    // set on the box as its description, and the value would be read twice.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Description), QString());
 
     // A result that fits has no tool tip to repeat it.
     clearQuantity();
     type(u"1"_qs);
     QCOMPARE(box->text(), u"1000"_qs);
-    QCOMPARE(box->toolTip(), QString());
+    QCOMPARE(HoverTip(box), QString());
 }
 
 void ConvertingTest::unreadableQuantityKeepsTheResult() {

@@ -6,6 +6,7 @@
 #include "ui/main/ConverterPanel.h"
 #include "ui/main/FontFamilies.h"
 #include "ui/main/KeyboardShortcuts.h"
+#include "ui/main/OverflowTip.h"
 #include "ui/main/QuantityKeyFilter.h"
 #include "ui/main/QuantityPaste.h"
 #include "ui/main/QuantityPasteRule.h"
@@ -116,6 +117,7 @@ frmMain::frmMain(platform::MessageBoxes& boxes, std::function<void()> exitRoutin
 
     txtFrom_ = picConvert_->quantityBox();
     txtTo_ = picConvert_->resultBox();
+    resultTip_ = new OverflowTip(txtTo_);
     // Every typed character passes the key filter; an input method would go round it.
     txtFrom_->setAttribute(Qt::WA_InputMethodEnabled, false);
     auto* keyRule = new QuantityKeyFilter(SystemDecimalSeparator(), txtFrom_);
@@ -464,17 +466,8 @@ void frmMain::ShowResult(const QString& text) {
     // written with an exponent is at its end; any other is read from its first digit.
     const bool exponent = text.contains(u'E');
     txtTo_->setCursorPosition(exponent ? int(text.size()) : 0);
-    // What the box cannot show is read in full from its tool tip. The text's room is the
-    // box less its frame, its text margins and QLineEdit's own 2 pixels either side.
-    const int frame =
-        txtTo_->hasFrame()
-            ? txtTo_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, txtTo_)
-            : 0;
-    const QMargins margins = txtTo_->textMargins();
-    const int room =
-        txtTo_->contentsRect().width() - 2 * frame - margins.left() - margins.right() - 2 * 2;
-    const bool fits = txtTo_->fontMetrics().horizontalAdvance(text) <= room;
-    txtTo_->setToolTip(fits ? QString() : text);
+    // What the box cannot show is read in full from a tool tip.
+    resultTip_->Update();
 }
 
 } // namespace uc::ui

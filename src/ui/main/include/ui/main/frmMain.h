@@ -25,6 +25,7 @@ namespace uc::ui {
 
 class CategoryMenu;
 class ConverterPanel;
+class OverflowTip;
 class SettingsPanel;
 class Toolbar;
 
@@ -132,6 +133,8 @@ private:
     QLabel* lblVersion_;
     QLineEdit* txtFrom_;
     QLineEdit* txtTo_;
+    // The whole result where the box is too narrow for it.
+    OverflowTip* resultTip_;
 };
 
 } // namespace uc::ui

@@ -37,6 +37,14 @@ STEPS = [
     ("Tab past the result to the quantity", ["Tab", "Tab"],
      ["Результат только для чтения text.", "Количество величин text."], []),
     ("a result, with its unit", ["2"], ["notification 2000 Миллиметр."], []),
+    # A result too wide for its box: read once from the box, not again as a description
+    # (the whole value is also the box's tool tip for the mouse).
+    ("a result too wide for its box", list("1234567890123456789012"),
+     ["notification 2..."], []),
+    ("the wide result, said once", ["shift+Tab"], ["Результат только для чтения text."],
+     ["2.12345678901235E+25.", "2,12345678901235E+25."]),
+    ("back to the quantity, the result as before", ["Tab", "End"] + ["BackSpace"] * 22,
+     ["Количество величин text.", "notification 2000 Миллиметр."], []),
     ("round to Convert", ["Tab"], ["Конвертировать push button."], []),
     # The result box keeps its text; the result is said all the same.
     ("Convert asked again", ["space"], ["notification 2000 Миллиметр."], []),

@@ -63,6 +63,8 @@ private slots:
     void foldsNamesButNotSymbols_data();
     void displayNamesAreTheTablesEnglish();
     void foldsNamesButNotSymbols();
+    void slipsFindNearNames_data();
+    void slipsFindNearNames();
     void storedRoundingPreference_data();
     void storedRoundingPreference();
 };
@@ -515,6 +517,8 @@ void EngineTest::foldsNamesButNotSymbols_data() {
     QTest::newRow("K") << u"mtTemperature"_qs << u"K"_qs << u"Кельвин"_qs << true;
     QTest::newRow("kelvin by name")
         << u"mtTemperature"_qs << u"kelvin"_qs << u"Кельвин"_qs << false;
+    QTest::newRow("empty") << u"mtLenght"_qs << u""_qs << u""_qs << false;
+    QTest::newRow("blanks only") << u"mtLenght"_qs << u"  "_qs << u""_qs << false;
 }
 
 void EngineTest::foldsNamesButNotSymbols() {
@@ -532,6 +536,28 @@ void EngineTest::foldsNamesButNotSymbols() {
     QVERIFY(match.found());
     QCOMPARE(found->unitName(match.row), unit);
     QCOMPARE(match.kind == UnitMatch::Kind::Refused, refused);
+}
+
+// A slip is a few letters off a name; a text with no letters is no slip of anything.
+void EngineTest::slipsFindNearNames_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("nearest"); // empty: no name offered
+    QTest::newRow("a letter left out") << u"fot"_qs << u"Foot"_qs;
+    QTest::newRow("a Russian slip") << u"Метрр"_qs << u"Метр"_qs;
+    QTest::newRow("empty") << u""_qs << u""_qs;
+    QTest::newRow("blanks only") << u" \t "_qs << u""_qs;
+}
+
+void EngineTest::slipsFindNearNames() {
+    QFETCH(QString, text);
+    QFETCH(QString, nearest);
+    const QList<NearName> names = NearestUnitNames(text, FindCategory(u"mtLenght"), 3);
+    if (nearest.isEmpty()) {
+        QVERIFY2(names.isEmpty(), qPrintable(names.isEmpty() ? QString() : names.front().name));
+        return;
+    }
+    QVERIFY(!names.isEmpty());
+    QCOMPARE(names.front().name, nearest);
 }
 
 void EngineTest::displayNamesAreTheTablesEnglish() {

@@ -142,6 +142,9 @@ const Category* MatchCategory(QStringView text) {
 
 QList<NearName> NearestUnitNames(QStringView text, const Category* only, int count) {
     const QString folded = FoldName(text);
+    if (folded.isEmpty()) {
+        return {}; // nothing typed is no slip: every one-letter symbol would be "near"
+    }
     // A slip is a few letters off: one in three of the typed ones, at least one.
     const int allowed = std::max<int>(1, static_cast<int>(folded.size()) / 3);
     struct Candidate {

@@ -138,7 +138,7 @@ UnitList::UnitList(const QString& side, const QString& caption, QWidget* parent)
             [this](QAbstractButton* button, bool checked) {
                 if (checked) {
                     KeepOneTabStop();
-                    emit unitChosen(button->text());
+                    emit unitChosen(group_->id(button));
                 }
             });
     KeepOneTabStop();

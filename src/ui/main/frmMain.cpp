@@ -170,17 +170,13 @@ void frmMain::SetKeyboardOrder() {
     }
 }
 
-QString frmMain::StoredUnitName(const QString& caption) const {
+QString frmMain::StoredUnitName(int slot) const {
     // The lists show the names in the user's language; the engine looks units up by the
     // stored names, whatever the language.
-    if (const convert::Category* category = convert::FindCategory(CurrentCategory)) {
-        for (int row = 0; row < category->unitCount(); ++row) {
-            if (convert::UnitDisplayName(*category, row) == caption) {
-                return category->unitName(row).toString();
-            }
-        }
-    }
-    return caption;
+    const convert::Category* category = convert::FindCategory(CurrentCategory);
+    return category != nullptr && slot >= 1 && slot <= category->unitCount()
+               ? category->unitName(slot - 1).toString()
+               : QString();
 }
 
 QString frmMain::UnitCaption(const QString& stored) const {
@@ -196,9 +192,9 @@ QString frmMain::UnitCaption(const QString& stored) const {
 void frmMain::ConnectHandlers() {
     connect(menu_, &CategoryMenu::categoryClicked, this, &frmMain::MenuLabelClick);
     connect(picConvert_->fromList(), &UnitList::unitChosen, this,
-            [this](const QString& caption) { FromUnit = StoredUnitName(caption); });
+            [this](int slot) { FromUnit = StoredUnitName(slot); });
     connect(picConvert_->toList(), &UnitList::unitChosen, this,
-            [this](const QString& caption) { ToUnit = StoredUnitName(caption); });
+            [this](int slot) { ToUnit = StoredUnitName(slot); });
     connect(txtFrom_, &QLineEdit::textChanged, this, &frmMain::QuantityChange);
     connect(cmdConvert_, &QPushButton::clicked, this, &frmMain::ConvertClick);
     connect(toolbar_, &Toolbar::settingsClicked, this, &frmMain::OpenSettingsPanel);

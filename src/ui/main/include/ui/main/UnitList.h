@@ -66,8 +66,9 @@ public:
     QRadioButton* slotButton(int slot) const { return buttons_[slot - 1]; }
 
 signals:
-    // The user chose the unit with this caption.
-    void unitChosen(const QString& caption);
+    // The user chose the unit in this slot (from 1), the unit of that row of the shown
+    // category's table.
+    void unitChosen(int slot);
 
 private:
     QButtonGroup* group_;

@@ -79,8 +79,8 @@ private:
     void BuildVersionLabel();
     void SetKeyboardOrder();
     void ConnectHandlers();
-    // The stored name of the current category's unit whose list caption is `caption`.
-    QString StoredUnitName(const QString& caption) const;
+    // The stored name of the current category's unit shown in list slot `slot` (from 1).
+    QString StoredUnitName(int slot) const;
     // The list caption of the current category's unit stored as `stored`.
     QString UnitCaption(const QString& stored) const;
 

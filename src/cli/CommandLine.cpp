@@ -87,10 +87,6 @@ QString UnitNames(const Category& category) {
     return text;
 }
 
-const Category* FindCategoryOrNull(const QString& text) {
-    return convert::MatchCategory(text);
-}
-
 int UnknownCategory(const QString& id) {
     return UsageError(Text::tr("Неизвестная категория: %1. Допустимые идентификаторы: %2.")
                           .arg(Quoted(id), CategoryIds()));
@@ -140,6 +136,20 @@ QString SlipHint(const QStringList& names) {
     return {};
 }
 
+// Whether `from` or `to` is a refused name in `category`; if so the run stops, with the
+// reason said and its status in `exitStatus`.
+bool StopOnRefused(const Category& category, const QString& from, const QString& to,
+                   int& exitStatus) {
+    for (const QString& name : {from, to}) {
+        const convert::UnitMatch match = convert::MatchUnit(category, name);
+        if (match.kind == convert::UnitMatch::Kind::Refused) {
+            exitStatus = RefusedName(category, match.row, name);
+            return true;
+        }
+    }
+    return false;
+}
+
 struct Resolved {
     const Category* category = nullptr;
     int fromRow = -1;
@@ -177,12 +187,8 @@ std::optional<Resolved> ResolveCategory(const QString& from, const QString& to, 
     }
     if (both.size() == 1) {
         const Category* category = both.front();
-        for (const QString& name : {from, to}) {
-            const convert::UnitMatch match = convert::MatchUnit(*category, name);
-            if (match.kind == convert::UnitMatch::Kind::Refused) {
-                exitStatus = RefusedName(*category, match.row, name);
-                return std::nullopt;
-            }
+        if (StopOnRefused(*category, from, to, exitStatus)) {
+            return std::nullopt;
         }
         return Resolved{category, convert::MatchUnit(*category, from).row,
                         convert::MatchUnit(*category, to).row};
@@ -200,12 +206,8 @@ std::optional<Resolved> ResolveCategory(const QString& from, const QString& to, 
     }
     // A refused name explains more than the lack of a common category.
     for (const Category* category : either) {
-        for (const QString& name : {from, to}) {
-            const convert::UnitMatch match = convert::MatchUnit(*category, name);
-            if (match.kind == convert::UnitMatch::Kind::Refused) {
-                exitStatus = RefusedName(*category, match.row, name);
-                return std::nullopt;
-            }
+        if (StopOnRefused(*category, from, to, exitStatus)) {
+            return std::nullopt;
         }
     }
     const QString hint = SlipHint({from, to});
@@ -247,7 +249,7 @@ int ConvertOnce(const QString& categoryName, const QString& from, const QString&
                 const QString& quantity, const convert::RoundingPreference& rounding) {
     Resolved resolved;
     if (!categoryName.isNull()) {
-        const Category* category = FindCategoryOrNull(categoryName);
+        const Category* category = convert::MatchCategory(categoryName);
         if (category == nullptr) {
             return UnknownCategory(categoryName);
         }
@@ -307,7 +309,7 @@ int List(const QStringList& positional) {
                     QString::number(category->unitCount()) + QLatin1Char('\n');
         }
     } else {
-        const Category* category = FindCategoryOrNull(positional.front());
+        const Category* category = convert::MatchCategory(positional.front());
         if (category == nullptr) {
             return UnknownCategory(positional.front());
         }

@@ -82,7 +82,7 @@ for _ in $(seq 50); do
     [ -n "$sizes" ] && break
     sleep 0.1
 done
-[ "$sizes" = "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) Icon (256 x 256) " ] ||
+[ "$sizes" = "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) " ] ||
     fail "window icon sizes: '$sizes'"
 
 selected='#FFB56A'

@@ -50,7 +50,7 @@ private slots:
             }
         }
         QTest::addRow("icon-16") << QStringLiteral("icon-16") << 1.0;
-        QTest::addRow("icon-256") << QStringLiteral("icon-256") << 1.0;
+        QTest::addRow("icon-64") << QStringLiteral("icon-64") << 1.0;
     }
 
     void pictures() {
@@ -103,7 +103,10 @@ private slots:
         QCOMPARE(Comparable(painted), Comparable(clipped));
     }
 
-    void programIcon() { QCOMPARE(ProgramIcon().availableSizes().size(), 7); }
+    void programIcon() {
+        const QList<QSize> expected{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+        QCOMPARE(ProgramIcon().availableSizes(), expected);
+    }
 };
 
 QTEST_MAIN(TestArtwork)

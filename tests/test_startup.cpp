@@ -529,11 +529,11 @@ void StartupTest::windowAsksForTheStandIns() {
 void StartupTest::iconFollowsTheFirstPaint() {
     test::RecordingMessageBoxes boxes;
     const auto program = app::Main(boxes);
-    // Not sent to the display before the window is mapped and drawn, where its 360 KB
-    // would hold up the first pixels.
+    // Not sent to the display before the window is mapped and drawn, where it would hold
+    // up the first pixels.
     QVERIFY(program->window->windowIcon().availableSizes().isEmpty());
     QVERIFY(QTest::qWaitForWindowExposed(program->window.get()));
-    QTRY_COMPARE(program->window->windowIcon().availableSizes().size(), 7);
+    QTRY_COMPARE(program->window->windowIcon().availableSizes().size(), 5);
 }
 
 QTEST_MAIN(StartupTest)

@@ -216,8 +216,12 @@ void Backdrop::Paint(QPainter& painter) const {
 }
 
 QIcon ProgramIcon() {
+    // The window's icon is for title bars, task bars and window switchers, which draw it
+    // at 64 pixels or less; larger pictures of it come from the installed icon theme. Every
+    // size given here is converted and sent to the display at each start, and 128 and 256
+    // would be four fifths of it.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64}) {
         icon.addPixmap(LoadArtwork(QStringLiteral("icon-%1").arg(size), 1.0));
     }
     return icon;

@@ -334,7 +334,7 @@ void frmMain::paintEvent(QPaintEvent*) {
     background_.Paint(painter);
     if (!iconGiven_) {
         iconGiven_ = true;
-        // The icon's seven sizes are some 360 KB for the display: given once the first
+        // The icon is some 33 KB for the display: given once the first
         // pixels are on the screen, they do not hold them up.
         QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
     }

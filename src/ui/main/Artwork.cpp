@@ -13,7 +13,6 @@
 // The pictures are packed into this static library; nothing refers to them by symbol,
 // so the linker would drop them without this.
 static void InitArtworkResources() {
-    Q_INIT_RESOURCE(artwork);
     Q_INIT_RESOURCE(artwork_raw_normal);
     Q_INIT_RESOURCE(artwork_raw_double);
 }
@@ -152,7 +151,8 @@ QString ArtworkName(const QString& name, Tone tone, language::Language language)
     const bool captioned = name == u"background" || name.startsWith(u"hover-");
     if (captioned && language != language::Language::Russian) {
         const QString translated = full + u'-' + language.Code();
-        if (QResource(QStringLiteral(":/artwork/") + translated + QStringLiteral(".png"))
+        if (QResource(QStringLiteral(":/artwork-raw/") + translated).isValid() ||
+            QResource(QStringLiteral(":/artwork/") + translated + QStringLiteral(".png"))
                 .isValid()) {
             return translated;
         }

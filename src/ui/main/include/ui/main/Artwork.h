@@ -23,8 +23,10 @@ enum class Tone { Light, Dark };
 // language whose captions were never drawn gets the Russian ones.
 QString ArtworkName(const QString& name, Tone tone, language::Language language);
 
-// A picture of the program's artwork (":/artwork/<name>.png"), taken from its double-size
-// variant when the screen has more than one device pixel per pixel.
+// A picture of the program's artwork (`<name>.png` of resources/artwork.qrc, built in as
+// raw pixels), taken from its double-size variant when the screen has more than one
+// device pixel per pixel. Where a build has the PNGs themselves under ":/artwork/" and
+// no raw pixels for a picture, the PNG is decoded.
 QPixmap LoadArtwork(const QString& name, qreal devicePixelRatio, Tone tone = Tone::Light,
                     language::Language language = language::Language::Russian);
 
@@ -47,7 +49,7 @@ private:
     std::vector<Piece> pieces_;
 };
 
-// The picture ":/artwork/<name>.png" as a backdrop, as LoadArtwork chooses its size.
+// The picture `<name>.png` as a backdrop, as LoadArtwork chooses its size.
 Backdrop LoadBackdrop(const QString& name, qreal devicePixelRatio, Tone tone = Tone::Light,
                       language::Language language = language::Language::Russian);
 

@@ -29,18 +29,8 @@ if [ ! -d qtbase ]; then
   mv qtbase.tmp qtbase
 fi
 
-cat >toolchain.cmake <<'TC'
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-TC
+# The same toolchain file as the program's cross build uses.
+toolchain="$here/mingw-toolchain.cmake"
 
 # The host Qt's CMake packages live under the multiarch folder, not under
 # $QT_HOST_PATH/lib/cmake where a cross-build looks by default.
@@ -49,16 +39,17 @@ host_cmake_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 mkdir -p build
 cd build
 if [ ! -f build.ninja ]; then
-# Only what the program and its tests use: Widgets, Gui, Core, Test. Debian's source leaves out wintab, so
-# tablet events go; the host tools (moc, rcc, uic) are the installed Linux ones.
-../qtbase/configure -prefix "$QT_PREFIX" -static -release -optimize-size \
-  -xplatform win32-g++ -qt-host-path /usr \
-  -no-opengl -no-dbus -no-icu -nomake examples -nomake tests \
-  -no-feature-sql -no-feature-network -no-feature-printsupport \
-  -no-feature-tabletevent -no-feature-concurrent -no-feature-xml \
-  -qt-zlib -qt-libpng -qt-freetype -qt-pcre -qt-harfbuzz -no-libjpeg \
-  -- -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" -DFEATURE_tabletevent=OFF \
-  -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir"
+  # Only what the program and its tests use: Widgets, Gui, Core, Test. Debian's source
+  # leaves out wintab, so tablet events go; the host tools (moc, rcc, uic) are the
+  # installed Linux ones.
+  ../qtbase/configure -prefix "$QT_PREFIX" -static -release -optimize-size \
+    -xplatform win32-g++ -qt-host-path /usr \
+    -no-opengl -no-dbus -no-icu -nomake examples -nomake tests \
+    -no-feature-sql -no-feature-network -no-feature-printsupport \
+    -no-feature-tabletevent -no-feature-concurrent -no-feature-xml \
+    -qt-zlib -qt-libpng -qt-freetype -qt-pcre -qt-harfbuzz -no-libjpeg \
+    -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DFEATURE_tabletevent=OFF \
+    -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir"
 fi
 cmake --build . --parallel "${QUC_JOBS:-$(nproc)}"
 cmake --install .

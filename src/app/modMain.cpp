@@ -6,7 +6,6 @@
 #include "ui/main/frmMain.h"
 
 #include <QCoreApplication>
-#include <sys/resource.h>
 
 namespace uc::app {
 
@@ -39,15 +38,6 @@ std::unique_ptr<RunningProgram> Main(platform::MessageBoxes& boxes) {
     }
     program->window->show();
     return program;
-}
-
-void SetExitErrorMode() {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_CORE, &limit) != 0) {
-        limit.rlim_max = RLIM_INFINITY;
-    }
-    limit.rlim_cur = 0;
-    ::setrlimit(RLIMIT_CORE, &limit);
 }
 
 } // namespace uc::app

@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "cli/ProgramArguments.h"
 #include "language/Language.h"
 
 #include <QCoreApplication>
@@ -17,9 +18,5 @@ int main(int argc, char* argv[]) {
         application.emplace(argc, argv);
         uc::language::Install(language);
     }
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    return uc::cli::RunCommandLine(arguments);
+    return uc::cli::RunCommandLine(uc::cli::ProgramArguments(argc, argv));
 }

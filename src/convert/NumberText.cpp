@@ -52,10 +52,18 @@ bool IsDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return c;
+// strtod in the C locale, whatever the process's locale is.
+#ifdef _WIN32
+double StrtodC(const char* text) {
+    static const _locale_t c = _create_locale(LC_ALL, "C");
+    return _strtod_l(text, nullptr, c);
 }
+#else
+double StrtodC(const char* text) {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strtod_l(text, nullptr, c);
+}
+#endif
 
 } // namespace
 
@@ -178,7 +186,7 @@ std::optional<double> ParseNumber(QStringView text, QChar separator, AppError& e
     // Out of range one way or the other: strtod tells an overflow from an underflow.
     buffer[n] = '\0';
     errno = 0;
-    value = strtod_l(buffer, nullptr, CLocale());
+    value = StrtodC(buffer);
     if (errno == ERANGE && std::isinf(value)) {
         error = AppError::Overflow();
         return std::nullopt;

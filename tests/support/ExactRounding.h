@@ -1,9 +1,8 @@
 #pragma once
 
-#include <clocale>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace uc::test {
@@ -39,8 +38,10 @@ inline double ExactRoundFourDecimals(double value) {
         whole /= 10u;
     } while (whole != 0);
     const std::string text = (std::signbit(value) ? "-" : "") + digits + "e-4";
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return strtod_l(text.c_str(), nullptr, c);
+    // Read whatever the process's locale: from_chars knows none.
+    double result = 0;
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    return result;
 }
 
 } // namespace uc::test

@@ -27,11 +27,17 @@ public:
     // while a starting copy holds the write lock for its test, a moment.
     void HoldShared();
 
-    // "running.lock" in the store's folder.
+    // "running.lock" in the store's folder; on Windows the name of the mutex that every
+    // running copy holds in the user's session, which the system drops with the process.
     static QString Path();
 
 private:
+#ifdef _WIN32
+    void* mutex_ = nullptr;
+    bool existed_ = false;
+#else
     int fd_ = -1;
+#endif
 };
 
 } // namespace uc::app

@@ -6,7 +6,8 @@ class QWidget;
 
 namespace uc::platform {
 
-// The real message boxes: modal, one OK button, the program title as caption.
+// The real message boxes: modal, one OK button, the program title as caption. On
+// Windows they are the system's own message boxes.
 class QtMessageBoxes final : public MessageBoxes {
 public:
     // Boxes are centred over `parent` when one is given, else over the active window.

@@ -55,6 +55,15 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$n"
   sleep 1
 fi
+# A new prefix each run: nothing a former run left in its registry can decide a test,
+# and a prefix made before Wine's 32-bit half was installed does not linger.
+rm -rf "$build/wine"
 "$root/scripts/windows/wine-run.sh" "$build/wine" cmd /c exit 0
 (cd "$build" && ctest --output-on-failure --timeout 300)
 echo "== tests under Wine: $(took "$t")"
+
+# The installer, installed and uninstalled in a prefix of its own.
+t=$(stamp)
+tests/windows/check_installer_wine.sh "$build"/quillmore-unit-converter-*-windows-x64.exe \
+  "$build/wine-installer" "$root/scripts/windows/wine-run.sh"
+echo "== installer under Wine: $(took "$t")"

@@ -3,7 +3,7 @@
 # then unitconverter.exe and unitconverter-cli.exe into build-windows/, each one file
 # linked whole with its icon and version, packs a zip and an NSIS installer, and runs
 # the Windows tests under Wine (in a private prefix under build-windows/, with Xvfb for
-# the window). Not part of CI: the Qt build alone takes about half an hour on two cores.
+# the window). The Qt build alone takes about half an hour on two cores, once.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"

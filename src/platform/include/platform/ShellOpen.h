@@ -16,7 +16,7 @@ public:
 
 // Opens `address` through the current opener. The desktop's opener starts xdg-open
 // with the address byte for byte as given, without a shell in between, and does not
-// wait for it.
+// wait for it; on Windows it is the shell's open verb.
 bool ShellOpen(const QString& address);
 
 // Replaces the opener (tests); null puts the desktop's opener back.

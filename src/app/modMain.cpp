@@ -3,6 +3,7 @@
 #include "errors/AppError.h"
 #include "platform/MessageBoxes.h"
 #include "prefs/Preferences.h"
+#include "ui/main/FirstPaint.h"
 #include "ui/main/frmMain.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ std::unique_ptr<RunningProgram> Main(platform::MessageBoxes& boxes) {
         platform::ShowErrorBox(boxes, *error);
     }
     program->window->show();
+    ui::RasteriseCaptions(*program->window);
     return program;
 }
 

@@ -8,6 +8,8 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -21,6 +23,58 @@ namespace {
 QColor FocusMarkColour(const QPalette& palette, QPalette::ColorRole background) {
     return platform::VisibleMark(palette.color(QPalette::Highlight), palette.color(background),
                                  palette.color(QPalette::WindowText));
+}
+
+// Everything the style draws an indicator from, as a pixmap cache key. The numbers go in
+// as raw 16-bit units rather than as text: the key is made for every button painted.
+QString IndicatorKey(const QStyleOptionButton& part, const QWidget& button, const QColor& under,
+                     qreal ratio) {
+    QString key = QStringLiteral("uc-unit-indicator/") + button.style()->name() + u'/';
+    key.reserve(key.size() + 2 * (6 + QPalette::NColorRoles) + 4);
+    const auto add = [&key](quint32 value) {
+        key += QChar(char16_t(value >> 16));
+        key += QChar(char16_t(value & 0xffff));
+    };
+    add(quint32(part.state.toInt()));
+    add(quint32(part.rect.width()));
+    add(quint32(part.rect.height()));
+    add(quint32(qRound(ratio * 1000)));
+    add(quint32(part.direction));
+    add(under.rgba());
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        add(part.palette.color(QPalette::ColorRole(role)).rgba());
+    }
+    return key;
+}
+
+// Twenty indicators of antialiased curves were a third of the window's first paint.
+// Each look is drawn once, on the plain colour it stands on, so that the copy has the
+// very pixels of a drawing in place; without such a colour under it, it is drawn in place.
+void DrawIndicator(QStylePainter& painter, const QStyleOptionButton& part, const QWidget& button) {
+    const QWidget* surface = button.parentWidget();
+    const QBrush under =
+        surface != nullptr ? surface->palette().brush(surface->backgroundRole()) : QBrush();
+    if (surface == nullptr || !surface->autoFillBackground() || under.style() != Qt::SolidPattern ||
+        !under.isOpaque() || part.rect.isEmpty()) {
+        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, part);
+        return;
+    }
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QString key = IndicatorKey(part, button, under.color(), ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(part.rect.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(under.color());
+        QPainter drawing(&picture);
+        QStyleOptionButton atOrigin = part;
+        atOrigin.rect.moveTo(0, 0);
+        button.style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &atOrigin, &drawing,
+                                      &button);
+        drawing.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter.drawPixmap(part.rect.topLeft(), picture);
 }
 
 } // namespace
@@ -70,7 +124,7 @@ void UnitButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     QStyleOptionButton part = option;
     part.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
-    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, part);
+    DrawIndicator(painter, part, *this);
     part.rect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
     painter.drawControl(QStyle::CE_RadioButtonLabel, part);
     // Shown, as by the styles, once the keyboard has moved the focus.

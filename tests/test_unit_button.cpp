@@ -45,8 +45,14 @@ void Apply(QRadioButton& button, const Look& look) {
     button.setAttribute(Qt::WA_UnderMouse, look.underMouse);
 }
 
+// The indicator's pixels, at the picture's own pixel ratio.
 QImage Comparable(const QImage& image, const QRect& part) {
-    return image.convertToFormat(QImage::Format_RGB32).copy(part);
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels(
+        QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect());
+    QImage comparable = image.convertToFormat(QImage::Format_RGB32).copy(pixels);
+    comparable.setDevicePixelRatio(1.0);
+    return comparable;
 }
 
 } // namespace
@@ -99,7 +105,9 @@ private slots:
                 part.rect = reference->style()->subElementRect(QStyle::SE_RadioButtonIndicator,
                                                                &part, reference);
 
-                QImage inPlace(button->size(), QImage::Format_RGB32);
+                const qreal ratio = surface.devicePixelRatioF();
+                QImage inPlace(button->size() * ratio, QImage::Format_RGB32);
+                inPlace.setDevicePixelRatio(ratio);
                 inPlace.fill(surface.palette().color(QPalette::Window));
                 {
                     QPainter painter(&inPlace);

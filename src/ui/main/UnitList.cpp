@@ -15,6 +15,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace uc::ui {
 
@@ -49,17 +50,18 @@ QString IndicatorKey(const QStyleOptionButton& part, const QWidget& button, cons
 
 // Twenty indicators of antialiased curves were a third of the window's first paint.
 // Each look is drawn once, on the plain colour it stands on, so that the copy has the
-// very pixels of a drawing in place; without such a colour under it, it is drawn in place.
+// very pixels of a drawing in place. It is drawn in place without such a colour under
+// it, and at a fractional pixel ratio, where a button may start between two pixels.
 void DrawIndicator(QStylePainter& painter, const QStyleOptionButton& part, const QWidget& button) {
     const QWidget* surface = button.parentWidget();
     const QBrush under =
         surface != nullptr ? surface->palette().brush(surface->backgroundRole()) : QBrush();
+    const qreal ratio = painter.device()->devicePixelRatioF();
     if (surface == nullptr || !surface->autoFillBackground() || under.style() != Qt::SolidPattern ||
-        !under.isOpaque() || part.rect.isEmpty()) {
+        !under.isOpaque() || part.rect.isEmpty() || ratio != std::floor(ratio)) {
         painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, part);
         return;
     }
-    const qreal ratio = painter.device()->devicePixelRatioF();
     const QString key = IndicatorKey(part, button, under.color(), ratio);
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {

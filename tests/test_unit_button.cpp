@@ -3,6 +3,7 @@
 // the button's state and palette and whichever looks were drawn before it.
 
 #include "support/DarkPalette.h"
+#include "ui/main/Rendition.h"
 #include "ui/main/UnitList.h"
 #include "ui/main/WhiteSurface.h"
 
@@ -64,8 +65,8 @@ private slots:
     void indicatorAsDrawnInPlace_data() {
         QTest::addColumn<bool>("darkPalette");
         QTest::addColumn<QColor>("surfaceColour");
-        const QColor white(Qt::white);
-        const QColor dark(0x1e, 0x21, 0x24);
+        const QColor white = ui::SurfaceColour(ui::Tone::Light);
+        const QColor dark = ui::SurfaceColour(ui::Tone::Dark);
         QTest::newRow("white surface, light palette") << false << white;
         // The same surface: only the palette tells these looks from the row above.
         QTest::newRow("white surface, dark palette") << true << white;

@@ -31,7 +31,7 @@ QColor FocusMarkColour(const QPalette& palette, QPalette::ColorRole background) 
 QString IndicatorKey(const QStyleOptionButton& part, const QWidget& button, const QColor& under,
                      qreal ratio) {
     QString key = QStringLiteral("uc-unit-indicator/") + button.style()->name() + u'/';
-    key.reserve(key.size() + 2 * (6 + QPalette::NColorRoles) + 4);
+    key.reserve(key.size() + 2 * (6 + QPalette::NColorRoles));
     const auto add = [&key](quint32 value) {
         key += QChar(char16_t(value >> 16));
         key += QChar(char16_t(value & 0xffff));
